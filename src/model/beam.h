@@ -1,0 +1,99 @@
+#pragma once
+/// \file beam.h
+/// The beam model: spans, their loads and results, node and span kinds, load-table rows.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plankora {
+
+/// Kind of a node (span end). Stored as int32 in node-kind lists.
+enum NodeKind : std::int32_t {
+    nkFixed = 1, ///< fixed end ("Заделка")
+    nkHinge = 2, ///< hinged end support ("Шарнир")
+    nkFree = 3,  ///< free end of a cantilever ("Консоль")
+    nkInner = 4, ///< interior support, the beam is continuous over it
+};
+
+/// Kind of a span, from the kinds of its two nodes. 0 marks a configuration that is
+/// never solved (a lone span free at one end and hinged or free at the other).
+enum SpanKind : std::int32_t {
+    skNone = 0,
+    skFixedFixed = 1,   ///< both ends restrained
+    skFixedHinged = 2,  ///< restrained left, hinged right
+    skHingedFixed = 3,  ///< hinged left, restrained right
+    skFixedFree = 4,    ///< cantilever, restrained left, free right
+    skFreeFixed = 5,    ///< cantilever, free left, restrained right
+    skHingedHinged = 6, ///< simply supported single span
+};
+
+/// End-support choices of the general scheme, as the radio groups index them.
+enum SupportIndex : int { supHinge = 0, supFixed = 1, supConsole = 2 };
+
+/// A concentrated load inside a span.
+struct TDF {
+    float F = 0; ///< kg, positive downward
+    float x = 0; ///< m from the span's left end
+};
+
+/// A distributed load over part of a span (over the whole span when x = 0, s = L).
+struct TLL {
+    float q = 0; ///< kg/m, positive downward
+    float x = 0; ///< m, start of the loaded part from the span's left end
+    float s = 0; ///< m, loaded length
+};
+
+/// One span with its loads and its solution.
+struct TProlet {
+    std::int32_t kind = 0;
+    float L = 0;      ///< m
+    float k1 = 0;     ///< rotation coefficients, 1/m
+    float k2 = 0;
+    float MLeft = 0;  ///< kg*m, sagging positive; fixed-end moment while assembling
+    float MRight = 0; ///< kg*m
+    float xExtr = 0;  ///< m, last point of the span where the shear changes sign
+    float MExtr = 0;  ///< kg*m at xExtr
+    float MNegAbs = 0; ///< running |most negative moment| over this and earlier spans
+    float MPosAbs = 0; ///< running |most positive moment| over this and earlier spans
+    std::vector<float> sampleM;      ///< kg*m at each sample point
+    std::vector<float> sampleQLeft;  ///< kg just left of each sample point
+    std::vector<float> sampleQRight; ///< kg just right of each point, plus the right end again
+    std::vector<float> sampleX;      ///< m, strictly ascending, first 0, last ~L
+    std::vector<TDF> loadsF;
+    std::vector<TLL> loadsQ;
+};
+
+/// One row of the load table, every cell as text exactly as shown.
+struct LoadRow {
+    std::string caption; ///< span index, 0-based, decimal text
+    std::string type;    ///< "F" or "q"; any other code is ignored by every reader
+    std::string value;   ///< kg or kg/m
+    std::string x;       ///< m
+    std::string s;       ///< m; empty for "F"
+    std::string note;    ///< "Участок N" or "не учтена"
+};
+
+/// Tolerance of load fits, m: a partial load fits its span when x + s <= L + kFitTolerance.
+inline constexpr double kFitTolerance = 0.0001;
+
+/// Kinds of the N + 1 nodes of a general beam of N spans with the given end supports.
+std::vector<std::int32_t> NodeKinds(int spanCount, int leftSupport, int rightSupport);
+
+/// Kind of a span from the kinds of its left and right node (skNone if meaningless).
+std::int32_t SpanKindOf(std::int32_t leftNode, std::int32_t rightNode);
+
+/// True when a partial or full-span load (x, s) fits a span of length L.
+bool DistributedLoadFits(double x, double s, double L);
+
+/// True when a point load at x is taken into account on a span of the given kind and
+/// length: strictly inside, or at the free tip of a cantilever.
+bool PointLoadFits(double x, double L, std::int32_t kind);
+
+/// The note of a load that is taken into account on span `index` (0-based).
+std::string SpanNote(int index);
+
+/// The note of a load that is not taken into account.
+inline const char* const kIgnoredNote = "не учтена";
+
+} // namespace plankora

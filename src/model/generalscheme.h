@@ -1,0 +1,44 @@
+#pragma once
+/// \file generalscheme.h
+/// Solution of the general scheme from the texts of its page.
+
+#include "beam.h"
+#include "result.h"
+
+#include <string>
+#include <vector>
+
+namespace plankora {
+
+/// The general scheme exactly as the page holds it.
+struct GeneralSchemeInput {
+    std::vector<std::string> spanTexts; ///< span lengths as typed, m
+    int leftSupport = supHinge;         ///< 0 hinge, 1 fixed, 2 cantilever
+    int rightSupport = supHinge;
+    std::vector<LoadRow> loads;         ///< load table rows in table order
+    char decimalSeparator = ',';
+};
+
+/// Everything a solve yields. When `refused` is set the configuration cannot be solved:
+/// prolets carry only kind and L, notes are the input notes, maxima are not meaningful.
+struct GeneralSolution {
+    bool refused = false;
+    std::vector<std::int32_t> nodeKinds;
+    std::vector<TProlet> prolets;
+    std::vector<std::string> notes; ///< one per load row, in table order
+    bool someLoadsIgnored = false;
+    float MaxM = 0;
+    float MaxMPos = 0;
+    float MaxMNeg = 0; ///< absolute value
+    float MaxQ = 0;
+};
+
+/// Builds the spans, distributes the loads, solves and finds the maxima. Errors: a text
+/// that is not a number, a span length of 0 or less (or beyond the solver's limit),
+/// a result that is not finite.
+Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& input);
+
+/// True when the configuration of spans and end supports is never solved.
+bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport);
+
+} // namespace plankora

@@ -1,0 +1,239 @@
+#include "numtext.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace plankora {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Longest text we convert; anything longer is not a number a user typed.
+constexpr std::size_t kMaxNumberText = 64;
+
+} // namespace
+
+Error notANumber(std::string_view text) {
+    std::string shown(text.substr(0, kMaxNumberText));
+    if (text.size() > kMaxNumberText)
+        shown += "...";
+    return Error{"\"" + shown + "\" не является правильным числом."};
+}
+
+Result<double> parseNumber(std::string_view text, char sep) {
+    if (text.empty() || text.size() > kMaxNumberText)
+        return notANumber(text);
+    // Rebuild the text in the C locale's form (point separator) while checking its shape.
+    std::string plain;
+    std::size_t i = 0;
+    if (text[i] == '+' || text[i] == '-')
+        plain += text[i++];
+    int mantissaDigits = 0;
+    bool seenSep = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (isDigit(c)) {
+            plain += c;
+            ++mantissaDigits;
+        } else if (c == sep && !seenSep) {
+            seenSep = true;
+            plain += '.';
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0)
+        return notANumber(text);
+    if (i < text.size()) {
+        if (text[i] != 'e' && text[i] != 'E')
+            return notANumber(text);
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            plain += text[i++];
+        int expDigits = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits)
+            plain += text[i];
+        if (expDigits == 0 || i != text.size())
+            return notANumber(text);
+    }
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(plain.c_str(), &end);
+    if (end != plain.c_str() + plain.size() || !std::isfinite(v))
+        return notANumber(text);
+    return v;
+}
+
+Result<float> parseFloat(std::string_view text, char sep) {
+    auto v = parseNumber(text, sep);
+    if (!v)
+        return v.error();
+    if (std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return notANumber(text);
+    return static_cast<float>(*v);
+}
+
+Result<long long> parseInteger(std::string_view text) {
+    if (text.empty() || text.size() > 18)
+        return notANumber(text);
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return notANumber(text);
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            return notANumber(text);
+        v = v * 10 + (text[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
+namespace {
+
+// A decimal number as digits and a power: value = 0.d1d2d3... * 10^point.
+struct Decimal {
+    bool negative = false;
+    std::string digits; // no leading zeros unless the value is zero ("0")
+    int point = 0;      // position of the decimal point after `point` digits
+};
+
+// Exact-enough decimal expansion of v: 25 significant digits tell a true tie at
+// the 7th digit from a value merely near it, for every double.
+Decimal expand(double v) {
+    Decimal d;
+    d.negative = std::signbit(v);
+    v = std::fabs(v);
+    if (v == 0) {
+        d.digits = "0";
+        d.point = 1;
+        return d;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.24e", v);
+    // buf: d.dddd...e[+-]xx
+    std::string s(buf);
+    auto e = s.find('e');
+    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    d.point = std::atoi(s.c_str() + e + 1) + 1;
+    return d;
+}
+
+// Keeps `keep` digits of d (keep may be 0 or less), rounding half away from zero.
+void roundDigits(Decimal& d, int keep) {
+    if (keep >= static_cast<int>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits = "0";
+        d.point = 1;
+        return;
+    }
+    bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+            d.digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        } else {
+            ++d.digits[static_cast<std::size_t>(i)];
+        }
+    }
+    // drop trailing zeros; an all-zero result is zero
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.digits = "0";
+        d.point = 1;
+    }
+}
+
+bool isZero(const Decimal& d) { return d.digits == "0"; }
+
+// Mantissa and exponent form: "1,234568E+10".
+std::string exponentForm(const Decimal& d, char sep) {
+    std::string out;
+    if (d.negative && !isZero(d))
+        out += '-';
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += sep;
+        out += d.digits.substr(1);
+    }
+    int exp = d.point - 1;
+    out += 'E';
+    out += exp < 0 ? '-' : '+';
+    out += std::to_string(std::abs(exp));
+    return out;
+}
+
+// Plain positional form with exactly `decimals` digits after the separator.
+std::string positionalForm(const Decimal& d, int decimals, char sep) {
+    std::string intPart, fracPart;
+    if (isZero(d)) {
+        intPart = "0";
+    } else {
+        for (int i = 0; i < d.point; ++i)
+            intPart += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+        if (intPart.empty())
+            intPart = "0";
+        for (int i = d.point; i < static_cast<int>(d.digits.size()); ++i)
+            fracPart += i < 0 ? '0' : d.digits[static_cast<std::size_t>(i)];
+    }
+    if (static_cast<int>(fracPart.size()) < decimals)
+        fracPart.append(static_cast<std::size_t>(decimals) - fracPart.size(), '0');
+    std::string out;
+    if (d.negative && !isZero(d))
+        out += '-';
+    out += intPart;
+    if (decimals > 0) {
+        out += sep;
+        out += fracPart.substr(0, static_cast<std::size_t>(decimals));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string formatFixed(double v, int decimals, char sep) {
+    if (!std::isfinite(v))
+        return "0"; // never shown: callers refuse non-finite values before formatting
+    if (decimals < 0)
+        decimals = 0;
+    Decimal d = expand(v);
+    roundDigits(d, 7);
+    if (d.point > 7)
+        return exponentForm(d, sep);
+    roundDigits(d, d.point + decimals);
+    return positionalForm(d, decimals, sep);
+}
+
+std::string formatGeneral(double v, int digits, char sep) {
+    if (!std::isfinite(v))
+        return "0";
+    if (digits < 1)
+        digits = 1;
+    Decimal d = expand(v);
+    roundDigits(d, digits);
+    if (isZero(d))
+        return "0";
+    if (d.point > digits || d.point < -4)
+        return exponentForm(d, sep);
+    int decimals = static_cast<int>(d.digits.size()) - d.point;
+    return positionalForm(d, decimals < 0 ? 0 : decimals, sep);
+}
+
+} // namespace plankora

@@ -1,0 +1,37 @@
+#pragma once
+/// \file numtext.h
+/// Numbers as the user types and reads them: conversion with a given decimal separator,
+/// fixed notation with 7 significant digits, general notation.
+
+#include "result.h"
+
+#include <string>
+#include <string_view>
+
+namespace plankora {
+
+/// Reads a number typed by the user: optional sign, digits with at most one decimal
+/// separator `sep`, optional exponent (e or E, optional sign, digits). Anything else,
+/// an empty text, blanks and a lone separator included, is an error naming the text.
+Result<double> parseNumber(std::string_view text, char sep);
+
+/// parseNumber rounded to a 32-bit float; a value beyond the float range is an error.
+Result<float> parseFloat(std::string_view text, char sep);
+
+/// Reads a whole number: optional sign and decimal digits only (a span index, a count).
+Result<long long> parseInteger(std::string_view text);
+
+/// The conversion error for `text`, as parseNumber reports it.
+Error notANumber(std::string_view text);
+
+/// Fixed notation F(v, d): v is first rounded to 7 significant digits, then written with
+/// exactly d decimals (a tie rounds away from zero), with `sep` and no grouping. A value
+/// whose integer part needs more than 7 digits is written in exponent notation
+/// ("1,234568E+10"). Negative values that round to zero are written without a sign.
+std::string formatFixed(double v, int decimals, char sep);
+
+/// General notation with at most `digits` significant digits, trailing zeros dropped,
+/// exponent notation for very large or very small values ("2,5", "1E-5").
+std::string formatGeneral(double v, int digits, char sep);
+
+} // namespace plankora

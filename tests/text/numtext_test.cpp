@@ -1,0 +1,93 @@
+#include "numtext.h"
+
+#include <gtest/gtest.h>
+
+using namespace plankora;
+
+TEST(ParseNumber, AcceptsSignDigitsOneSeparatorAndExponent) {
+    struct Case {
+        const char* text;
+        char sep;
+        double value;
+    } cases[] = {
+        {"6", ',', 6.0},       {"2,5", ',', 2.5},     {"2.5", '.', 2.5},  {"-3,25", ',', -3.25},
+        {"+7", ',', 7.0},      {",5", ',', 0.5},      {"5,", ',', 5.0},   {"1,5E3", ',', 1500.0},
+        {"2e-2", '.', 0.02},   {"0", ',', 0.0},       {"1E+2", ',', 100.0},
+    };
+    for (const auto& c : cases) {
+        auto r = parseNumber(c.text, c.sep);
+        ASSERT_TRUE(r.ok()) << c.text;
+        EXPECT_DOUBLE_EQ(*r, c.value) << c.text;
+    }
+}
+
+TEST(ParseNumber, RejectsEverythingElseNamingTheText) {
+    struct Case {
+        const char* text;
+        char sep;
+    } cases[] = {
+        {"", ','},    {" ", ','},    {",", ','},     {"2.5", ','},  {"2,5", '.'}, {"1,2,3", ','},
+        {" 5", ','},  {"5 ", ','},   {"abc", ','},   {"-", ','},    {"1e", ','},  {"1e+", ','},
+        {"e5", ','},  {"5кг", ','},  {"1e400", ','}, {"0x10", ','}, {"--1", ','},
+    };
+    for (const auto& c : cases) {
+        auto r = parseNumber(c.text, c.sep);
+        ASSERT_FALSE(r.ok()) << c.text;
+        EXPECT_NE(r.error().message.find(std::string("\"") + c.text + "\""), std::string::npos)
+            << r.error().message;
+    }
+}
+
+TEST(ParseNumber, BoundsVeryLongTexts) {
+    std::string huge(100000, '1');
+    auto r = parseNumber(huge, ',');
+    ASSERT_FALSE(r.ok());
+    EXPECT_LT(r.error().message.size(), 200u);
+    EXPECT_FALSE(parseFloat("1e39", ',').ok()); // beyond a 32-bit float
+}
+
+TEST(ParseInteger, DigitsWithOptionalSignOnly) {
+    EXPECT_EQ(*parseInteger("12"), 12);
+    EXPECT_EQ(*parseInteger("-3"), -3);
+    for (const char* bad : {"", "1,0", "1.0", " 1", "x", "+", "1e2"})
+        EXPECT_FALSE(parseInteger(bad).ok()) << bad;
+}
+
+TEST(FormatFixed, RoundsToSevenDigitsThenToTheDecimals) {
+    struct Case {
+        double v;
+        int d;
+        const char* text;
+    } cases[] = {
+        {1464843.8, 1, "1464844,0"}, // 7 significant digits first
+        {1721.25, 1, "1721,3"},      // a tie rounds away from zero
+        {-1721.25, 1, "-1721,3"},
+        {450.0, 0, "450"},
+        {449.95, 0, "450"},
+        {1234.6, 0, "1235"},
+        {29.48, 2, "29,48"},
+        {0.9, 1, "0,9"},
+        {3.2, 2, "3,20"},
+        {0.0, 2, "0,00"},
+        {-0.0004, 0, "0"}, // no "-0"
+        {0.05, 3, "0,050"},
+        {0.000123, 6, "0,000123"},
+        {9999999.6, 0, "1E+7"}, // rounding carries past 7 integer digits
+        {12345678.4, 0, "1,234568E+7"},
+        {1.5, 0, "2"},
+        {2.5, 0, "3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.v, c.d, ','), c.text) << c.v << " " << c.d;
+    EXPECT_EQ(formatFixed(6.083, 3, '.'), "6.083");
+    EXPECT_EQ(formatFixed(static_cast<float>(0.15f), 1, ','), "0,2"); // 0.1500000 after 7 digits
+}
+
+TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros) {
+    EXPECT_EQ(formatGeneral(2.5, 15, ','), "2,5");
+    EXPECT_EQ(formatGeneral(100.0, 15, ','), "100");
+    EXPECT_EQ(formatGeneral(1.0 / 3.0, 4, '.'), "0.3333");
+    EXPECT_EQ(formatGeneral(0.000001, 15, ','), "1E-6");
+    EXPECT_EQ(formatGeneral(-0.75, 7, ','), "-0,75");
+    EXPECT_EQ(formatGeneral(0.0, 7, ','), "0");
+}
