@@ -1,0 +1,62 @@
+#pragma once
+/// \file canvas.h
+/// A small drawing surface over a QImage with the primitives the pictures are described in:
+/// pen, brush, font colour, move/line, rectangle, ellipse, text out, text width, flood fill.
+/// Non-antialiased, logical pixels. Lines leave out their end point; rectangles and ellipses
+/// take corners (left, top) and (right, bottom) with the right and bottom edges outside.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace plankora::ui {
+
+/// The system colour of button faces, the background of every picture.
+inline const QColor kFaceColour(240, 240, 240);
+
+class Canvas {
+public:
+    /// Draws on `image` (not owned; it must outlive the canvas).
+    explicit Canvas(QImage& image);
+
+    int width() const;
+    int height() const;
+    QImage& image() { return *m_image; }
+
+    void setPen(const QColor& colour, int width = 1);
+    void setPenColour(const QColor& colour);
+    void setPenWidth(int width);
+    void setBrush(const QColor& colour);
+    void setFontColour(const QColor& colour);
+    void setFont(const QFont& font);
+    const QFont& font() const { return m_font; }
+
+    void moveTo(int x, int y);
+    /// Line from the current position to (x, y), end point excluded; (x, y) becomes current.
+    void lineTo(int x, int y);
+    /// Outline with the pen, inside filled with the brush.
+    void rectangle(int left, int top, int right, int bottom);
+    /// Brush only, no outline.
+    void fillRect(int left, int top, int right, int bottom);
+    /// Ellipse in the box, outline with the pen, inside with the brush.
+    void ellipse(int left, int top, int right, int bottom);
+    /// Text with its top-left corner at (x, y), in the font colour, on the brush colour.
+    void textOut(int x, int y, const QString& text);
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+    /// Fills the area around (x, y) that is bounded by pixels of `border` with the brush.
+    void floodFill(int x, int y, const QColor& border);
+
+private:
+    QImage* m_image;
+    QColor m_penColour = Qt::black;
+    int m_penWidth = 1;
+    QColor m_brush = Qt::white;
+    QColor m_fontColour = Qt::black;
+    QFont m_font;
+    int m_x = 0;
+    int m_y = 0;
+};
+
+} // namespace plankora::ui

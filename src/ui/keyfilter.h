@@ -1,0 +1,30 @@
+#pragma once
+/// \file keyfilter.h
+/// The numeric key filter shared by every numeric field: digits, one decimal separator
+/// (a typed comma or full stop becomes the user's separator), editing keys; Enter may run
+/// an action. Pasted text passes through the same filter.
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace plankora::ui {
+
+/// The user's decimal separator (from the default QLocale).
+char userDecimalSeparator();
+
+class NumericKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit NumericKeyFilter(QObject* parent = nullptr);
+    /// Installs the filter on a line edit or an editable combo box; `onEnter` (may be empty)
+    /// runs when Enter is pressed in it.
+    void install(QWidget* field, std::function<void()> onEnter = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace plankora::ui
