@@ -41,7 +41,9 @@ std::int32_t SpanKindOf(std::int32_t a, std::int32_t b) {
     return skNone;
 }
 
-bool DistributedLoadFits(double x, double s, double L) { return x + s <= L + kFitTolerance; }
+bool DistributedLoadFits(double x, double s, double L) {
+    return x + s <= L + kFitTolerance;
+}
 
 bool PointLoadFits(double x, double L, std::int32_t kind) {
     if (L > x && x > kFitTolerance)
@@ -54,6 +56,8 @@ bool PointLoadFits(double x, double L, std::int32_t kind) {
     return false;
 }
 
-std::string SpanNote(int index) { return "Участок " + std::to_string(index + 1); }
+std::string SpanNote(int index) {
+    return "Участок " + std::to_string(index + 1);
+}
 
 } // namespace plankora

@@ -47,15 +47,15 @@ struct TLL {
 /// One span with its loads and its solution.
 struct TProlet {
     std::int32_t kind = 0;
-    float L = 0;      ///< m
-    float k1 = 0;     ///< rotation coefficients, 1/m
+    float L = 0;  ///< m
+    float k1 = 0; ///< rotation coefficients, 1/m
     float k2 = 0;
-    float MLeft = 0;  ///< kg*m, sagging positive; fixed-end moment while assembling
-    float MRight = 0; ///< kg*m
-    float xExtr = 0;  ///< m, last point of the span where the shear changes sign
-    float MExtr = 0;  ///< kg*m at xExtr
-    float MNegAbs = 0; ///< running |most negative moment| over this and earlier spans
-    float MPosAbs = 0; ///< running |most positive moment| over this and earlier spans
+    float MLeft = 0;                 ///< kg*m, sagging positive; fixed-end moment while assembling
+    float MRight = 0;                ///< kg*m
+    float xExtr = 0;                 ///< m, last point of the span where the shear changes sign
+    float MExtr = 0;                 ///< kg*m at xExtr
+    float MNegAbs = 0;               ///< running |most negative moment| over this and earlier spans
+    float MPosAbs = 0;               ///< running |most positive moment| over this and earlier spans
     std::vector<float> sampleM;      ///< kg*m at each sample point
     std::vector<float> sampleQLeft;  ///< kg just left of each sample point
     std::vector<float> sampleQRight; ///< kg just right of each point, plus the right end again

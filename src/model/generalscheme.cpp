@@ -1,5 +1,135 @@
 #include "generalscheme.h"
+
+#include "numtext.h"
+#include "spansolution.h"
+
+#include <cmath>
+
 namespace plankora {
-Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput&) { return Error{"not yet"}; }
-bool IsRefusedConfiguration(int, int, int) { return false; }
+
+bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport) {
+    if (spanCount == 0)
+        return true;
+    if (spanCount == 1) {
+        bool leftFree = leftSupport == supConsole, rightFree = rightSupport == supConsole;
+        // a lone span free at one end needs the other end fixed
+        if ((leftFree && rightSupport != supFixed) || (rightFree && leftSupport != supFixed))
+            return true;
+    }
+    return spanCount == 2 && leftSupport == supConsole && rightSupport == supConsole;
 }
+
+namespace {
+
+// Maxima over all spans: moments at the sample points and at the zero-shear points, with the
+// running maxima kept per span; shear just left of every sample point.
+void findMaxima(GeneralSolution& s) {
+    float pos = 0, neg = 0;
+    for (TProlet& p : s.prolets) {
+        auto take = [&](float m) {
+            if (m > pos)
+                pos = m;
+            if (m < neg)
+                neg = m;
+        };
+        for (float m : p.sampleM)
+            take(m);
+        take(p.MExtr);
+        p.MPosAbs = std::fabs(pos);
+        p.MNegAbs = std::fabs(neg);
+    }
+    s.MaxMNeg = std::fabs(neg);
+    s.MaxMPos = std::fabs(pos);
+    s.MaxM = s.MaxMNeg > s.MaxMPos ? s.MaxMNeg : s.MaxMPos;
+    s.MaxQ = 0;
+    for (const TProlet& p : s.prolets)
+        for (float q : p.sampleQLeft)
+            if (std::fabs(q) > s.MaxQ)
+                s.MaxQ = std::fabs(q);
+}
+
+} // namespace
+
+Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
+    const char sep = in.decimalSeparator;
+    if (in.leftSupport < 0 || in.leftSupport > 2 || in.rightSupport < 0 || in.rightSupport > 2)
+        return Error{"Неверно задан вид опоры."};
+    const int N = static_cast<int>(in.spanTexts.size());
+
+    GeneralSolution s;
+    s.nodeKinds = NodeKinds(N, in.leftSupport, in.rightSupport);
+    s.prolets.reserve(in.spanTexts.size());
+    double total = 0;
+    for (int r = 0; r < N; ++r) {
+        auto L = parseFloat(in.spanTexts[static_cast<std::size_t>(r)], sep);
+        if (!L)
+            return L.error();
+        if (!(*L > 0))
+            return Error{"Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
+        TProlet p;
+        p.kind = SpanKindOf(s.nodeKinds[static_cast<std::size_t>(r)],
+                            s.nodeKinds[static_cast<std::size_t>(r) + 1]);
+        p.L = *L;
+        total += p.L;
+        s.prolets.push_back(std::move(p));
+    }
+
+    s.notes.reserve(in.loads.size());
+    for (const LoadRow& row : in.loads)
+        s.notes.push_back(row.note);
+
+    if (IsRefusedConfiguration(N, in.leftSupport, in.rightSupport)) {
+        s.refused = true;
+        return s;
+    }
+
+    // Distribute the loads over the spans; a load that does not fit stays in the table
+    // with the note "не учтена".
+    for (std::size_t k = 0; k < in.loads.size(); ++k) {
+        const LoadRow& row = in.loads[k];
+        const bool point = row.type == "F";
+        if (!point && row.type != "q")
+            continue;
+        auto index = parseInteger(row.caption);
+        if (!index)
+            return index.error();
+        if (*index < 0 || *index >= N) {
+            s.notes[k] = kIgnoredNote;
+            s.someLoadsIgnored = true;
+            continue;
+        }
+        TProlet& span = s.prolets[static_cast<std::size_t>(*index)];
+        auto value = parseFloat(row.value, sep);
+        if (!value)
+            return value.error();
+        auto x = parseFloat(row.x, sep);
+        if (!x)
+            return x.error();
+        bool fits = false;
+        if (point) {
+            fits = PointLoadFits(*x, span.L, span.kind);
+            if (fits)
+                span.loadsF.push_back(TDF{*value, *x});
+        } else {
+            auto len = parseFloat(row.s, sep);
+            if (!len)
+                return len.error();
+            fits = DistributedLoadFits(*x, *len, span.L);
+            if (fits)
+                span.loadsQ.push_back(TLL{*value, *x, *len});
+        }
+        if (fits) {
+            s.notes[k] = SpanNote(static_cast<int>(*index));
+        } else {
+            s.notes[k] = kIgnoredNote;
+            s.someLoadsIgnored = true;
+        }
+    }
+
+    if (Status solved = SolveSpans(s.prolets, s.nodeKinds); !solved)
+        return solved.error();
+    findMaxima(s);
+    return s;
+}
+
+} // namespace plankora

@@ -15,7 +15,7 @@ struct GeneralSchemeInput {
     std::vector<std::string> spanTexts; ///< span lengths as typed, m
     int leftSupport = supHinge;         ///< 0 hinge, 1 fixed, 2 cantilever
     int rightSupport = supHinge;
-    std::vector<LoadRow> loads;         ///< load table rows in table order
+    std::vector<LoadRow> loads; ///< load table rows in table order
     char decimalSeparator = ',';
 };
 

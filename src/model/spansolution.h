@@ -6,6 +6,7 @@
 #include "beam.h"
 #include "result.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace plankora {
@@ -15,11 +16,11 @@ inline constexpr double kMaxSpanLength = 1000.0;
 
 /// Solves spans that already carry kind, L and their loads. nodeKinds has one entry more
 /// than spans. Fails (leaving the spans unspecified) on a span length not in
-/// (0, kMaxSpanLength] or on a result that is not finite.
+/// (0, kMaxSpanLength], on a scheme that needs more than kMaxSamplePoints sample points,
+/// or on a result that is not finite.
 Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>& nodeKinds);
 
-/// Bending moment at X (m) of a solved span, from its end moments and loads, with loads
-/// counted left of X when they start before `H` (X itself, or X - 0.0001 just left of X).
-double MomentAt(const TProlet& span, double X, double H);
+/// Most sample points a solve may create over all spans; a bigger scheme is refused.
+inline constexpr std::size_t kMaxSamplePoints = 2'000'000;
 
 } // namespace plankora

@@ -10,7 +10,9 @@ namespace plankora {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Longest text we convert; anything longer is not a number a user typed.
 constexpr std::size_t kMaxNumberText = 64;
@@ -161,7 +163,9 @@ void roundDigits(Decimal& d, int keep) {
     }
 }
 
-bool isZero(const Decimal& d) { return d.digits == "0"; }
+bool isZero(const Decimal& d) {
+    return d.digits == "0";
+}
 
 // Mantissa and exponent form: "1,234568E+10".
 std::string exponentForm(const Decimal& d, char sep) {
@@ -187,7 +191,8 @@ std::string positionalForm(const Decimal& d, int decimals, char sep) {
         intPart = "0";
     } else {
         for (int i = 0; i < d.point; ++i)
-            intPart += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+            intPart +=
+                i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
         if (intPart.empty())
             intPart = "0";
         for (int i = d.point; i < static_cast<int>(d.digits.size()); ++i)

@@ -16,6 +16,9 @@ TEST(Cp1251, RoundTripsRussianTexts) {
 
 TEST(Cp1251, UnmappableAndBrokenInputBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1251("漢"), "?");
-    EXPECT_EQ(utf8ToCp1251(std::string("\xD0", 1)), "?");   // truncated sequence
-    EXPECT_EQ(utf8ToCp1251(std::string("\xFF" "a", 2)), "?a"); // invalid lead byte
+    EXPECT_EQ(utf8ToCp1251(std::string("\xD0", 1)), "?"); // truncated sequence
+    EXPECT_EQ(utf8ToCp1251(std::string("\xFF"
+                                       "a",
+                                       2)),
+              "?a"); // invalid lead byte
 }

@@ -1,0 +1,263 @@
+#include "generalscheme.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace plankora;
+
+namespace {
+
+LoadRow full(int span, const std::string& q, const std::string& L) {
+    return {std::to_string(span), "q", q, "0", L, ""};
+}
+LoadRow partial(int span, const std::string& q, const std::string& x, const std::string& s) {
+    return {std::to_string(span), "q", q, x, s, ""};
+}
+LoadRow force(int span, const std::string& F, const std::string& x) {
+    return {std::to_string(span), "F", F, x, "", ""};
+}
+
+GeneralSolution solve(std::vector<std::string> spans, int left, int right,
+                      std::vector<LoadRow> loads, char sep = ',') {
+    GeneralSchemeInput in{std::move(spans), left, right, std::move(loads), sep};
+    auto r = SolveGeneralScheme(in);
+    EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message);
+    return r.ok() ? *r : GeneralSolution{};
+}
+
+// Moment at x in a solved span, by linear interpolation between sample points.
+double momentAt(const TProlet& p, double x) {
+    for (std::size_t i = 1; i < p.sampleX.size(); ++i)
+        if (x <= p.sampleX[i] + 1e-6) {
+            double t = (x - p.sampleX[i - 1]) / (p.sampleX[i] - p.sampleX[i - 1]);
+            return p.sampleM[i - 1] + t * (p.sampleM[i] - p.sampleM[i - 1]);
+        }
+    return p.sampleM.back();
+}
+
+} // namespace
+
+TEST(GeneralScheme, SimplySupportedSpanUnderFullLoad) {
+    auto s = solve({"6"}, supHinge, supHinge, {full(0, "100", "6")});
+    ASSERT_EQ(s.prolets.size(), 1u);
+    const TProlet& p = s.prolets[0];
+    EXPECT_EQ(p.kind, skHingedHinged);
+    EXPECT_FLOAT_EQ(p.MLeft, 0);
+    EXPECT_FLOAT_EQ(p.MRight, 0);
+    EXPECT_NEAR(p.sampleQLeft.front(), 300, 1e-3);
+    EXPECT_NEAR(p.sampleQLeft.back(), -300, 1e-3);
+    EXPECT_NEAR(p.xExtr, 3, 1e-4);
+    EXPECT_NEAR(p.MExtr, 450, 1e-2);
+    EXPECT_NEAR(s.MaxM, 450, 1e-2);
+    EXPECT_NEAR(s.MaxQ, 300, 1e-3);
+    EXPECT_EQ(s.notes[0], "Участок 1");
+    EXPECT_FALSE(s.someLoadsIgnored);
+    // sample points: 0, 0.1, ... , 6 with the ends exact
+    EXPECT_EQ(p.sampleX.front(), 0.0f);
+    EXPECT_NEAR(p.sampleX.back(), 6.0f, 1e-4);
+    EXPECT_EQ(p.sampleX.size(), 61u);
+    EXPECT_EQ(p.sampleQRight.size(), p.sampleX.size() + 1);
+    EXPECT_EQ(p.sampleM.size(), p.sampleX.size());
+}
+
+// End and interior moments of textbook beams under load (kg, m).
+TEST(GeneralScheme, MatchesTextbookBeams) {
+    const double q = 100, L = 4;
+    { // two equal spans: support moment -qL^2/8, 5/8 qL beside the support
+        auto s = solve({"4", "4"}, supHinge, supHinge, {full(0, "100", "4"), full(1, "100", "4")});
+        EXPECT_NEAR(s.prolets[0].MRight, -q * L * L / 8, 1e-3);
+        EXPECT_NEAR(s.prolets[1].MLeft, -q * L * L / 8, 1e-3);
+        EXPECT_NEAR(s.MaxQ, 5.0 / 8 * q * L, 1e-3);
+        EXPECT_NEAR(s.MaxMNeg, q * L * L / 8, 1e-3);
+        EXPECT_NEAR(s.MaxMPos, 9.0 / 128 * q * L * L, 1e-2);
+    }
+    { // three equal spans: support moments -0.1 qL^2, end-span maximum 0.08 qL^2
+        auto s = solve({"4", "4", "4"}, supHinge, supHinge,
+                       {full(0, "100", "4"), full(1, "100", "4"), full(2, "100", "4")});
+        EXPECT_NEAR(s.prolets[0].MRight, -0.1 * q * L * L, 1e-2);
+        EXPECT_NEAR(s.prolets[2].MLeft, -0.1 * q * L * L, 1e-2);
+        EXPECT_NEAR(s.prolets[0].MExtr, 0.08 * q * L * L, 1e-2);
+        EXPECT_NEAR(s.prolets[1].MExtr, 0.025 * q * L * L, 1e-2);
+        EXPECT_NEAR(s.prolets[1].MPosAbs, 0.08 * q * L * L, 1e-2); // running maximum
+    }
+    { // fixed both ends, point load at mid-span
+        const double F = 1000;
+        auto s = solve({"4"}, supFixed, supFixed, {force(0, "1000", "2")});
+        const TProlet& p = s.prolets[0];
+        EXPECT_NEAR(p.MLeft, -F * L / 8, 1e-2);
+        EXPECT_NEAR(p.MRight, -F * L / 8, 1e-2);
+        EXPECT_NEAR(p.xExtr, 2, 1e-4);
+        EXPECT_NEAR(p.MExtr, F * L / 8, 1e-2);
+    }
+    { // propped cantilever, fixed left: -qL^2/8 at the wall, 9/128 qL^2 in the span
+        auto s = solve({"4"}, supFixed, supHinge, {full(0, "100", "4")});
+        EXPECT_EQ(s.prolets[0].kind, skFixedHinged);
+        EXPECT_NEAR(s.prolets[0].MLeft, -q * L * L / 8, 1e-3);
+        EXPECT_NEAR(s.prolets[0].MExtr, 9.0 / 128 * q * L * L, 1e-2);
+        EXPECT_NEAR(s.prolets[0].xExtr, 5.0 / 8 * L, 1e-3);
+    }
+    { // mirrored
+        auto s = solve({"4"}, supHinge, supFixed, {full(0, "100", "4")});
+        EXPECT_NEAR(s.prolets[0].MRight, -q * L * L / 8, 1e-3);
+        EXPECT_NEAR(s.prolets[0].xExtr, 3.0 / 8 * L, 1e-3);
+    }
+    { // fixed ends, partial block: exact fixed-end moments of a block load
+        auto s = solve({"6"}, supFixed, supFixed, {partial(0, "200", "1", "2")});
+        // by integration of q (L-t)^2 t / L^2 over [1, 3] and q t^2 (L-t) / L^2
+        const double ML = 200.0 / 36 * (36 * (9 - 1) / 2.0 - 12 * (27 - 1) / 3.0 + (81 - 1) / 4.0);
+        const double MR = 200.0 / 36 * (6 * (27 - 1) / 3.0 - (81 - 1) / 4.0);
+        EXPECT_NEAR(s.prolets[0].MLeft, -ML, 1e-2);
+        EXPECT_NEAR(s.prolets[0].MRight, -MR, 1e-2);
+    }
+}
+
+TEST(GeneralScheme, CantileversAndTheirTipLoads) {
+    { // fixed-free span with F inside: moment -F x at the wall, zero beyond the load
+        auto s = solve({"3"}, supFixed, supConsole, {force(0, "100", "2")});
+        const TProlet& p = s.prolets[0];
+        EXPECT_EQ(p.kind, skFixedFree);
+        EXPECT_NEAR(p.MLeft, -200, 1e-3);
+        EXPECT_NEAR(p.sampleQLeft.front(), 100, 1e-3);
+        EXPECT_NEAR(p.sampleQLeft.back(), 0, 1e-3);
+        EXPECT_NEAR(momentAt(p, 2.5), 0, 1e-3);
+    }
+    { // a balcony's edge load at the free tip counts, the shear steps there
+        auto s = solve({"1,5"}, supFixed, supConsole, {force(0, "100", "1,5")});
+        const TProlet& p = s.prolets[0];
+        EXPECT_EQ(s.notes[0], "Участок 1");
+        EXPECT_NEAR(p.MLeft, -150, 1e-3);
+        EXPECT_NEAR(s.MaxM, 150, 1e-3);
+        EXPECT_NEAR(s.MaxQ, 100, 1e-3);
+        EXPECT_NEAR(p.sampleQLeft.back(), 0, 1e-3);
+        EXPECT_NEAR(p.sampleQRight[p.sampleX.size() - 1], 0, 1e-3);
+    }
+    { // left cantilever with its tip load at x = 0, over a hinged span
+        auto s = solve({"2", "5"}, supConsole, supHinge, {force(0, "100", "0")});
+        EXPECT_EQ(s.notes[0], "Участок 1");
+        EXPECT_EQ(s.prolets[0].kind, skFreeFixed);
+        EXPECT_EQ(s.prolets[1].kind, skFixedHinged);
+        EXPECT_NEAR(s.prolets[0].MRight, -200, 1e-3);
+        EXPECT_NEAR(s.prolets[1].MLeft, -200, 1e-3);
+        EXPECT_NEAR(s.prolets[0].sampleQRight.front(), -100, 1e-3); // the step at the tip
+        EXPECT_NEAR(s.MaxQ, 100, 1e-3);
+    }
+    { // cantilever moment carried over the interior support
+        auto s =
+            solve({"2", "5"}, supConsole, supHinge, {full(0, "100", "2"), full(1, "100", "5")});
+        EXPECT_NEAR(s.prolets[0].MRight, -200, 1e-3);
+        EXPECT_NEAR(s.prolets[1].MLeft, -200, 1e-3);
+    }
+}
+
+TEST(GeneralScheme, LoadDistributionAndNotes) {
+    auto s = solve({"3"}, supHinge, supHinge,
+                   {force(0, "10", "0"),
+                    force(0, "10", "3"),
+                    force(0, "10", "0,0001"),
+                    partial(0, "10", "1", "2"),
+                    partial(0, "10", "2", "1,5"),
+                    {"0", "M", "1", "1", "", "прежняя"},
+                    force(0, "10", "1,5")});
+    const std::vector<std::string> notes = {"не учтена", "не учтена", "не учтена", "Участок 1",
+                                            "не учтена", "прежняя",   "Участок 1"};
+    EXPECT_EQ(s.notes, notes);
+    EXPECT_TRUE(s.someLoadsIgnored);
+    EXPECT_EQ(s.prolets[0].loadsF.size(), 1u);
+    EXPECT_EQ(s.prolets[0].loadsQ.size(), 1u);
+
+    // typed "2,2" + "1,1" on a span typed "3,3" fits whatever the float sum does
+    auto fit = solve({"3,3"}, supHinge, supHinge, {partial(0, "100", "2,2", "1,1")});
+    EXPECT_EQ(fit.notes[0], "Участок 1");
+    EXPECT_FALSE(fit.someLoadsIgnored);
+}
+
+TEST(GeneralScheme, LoadOfAMissingSpanCountsOnceTheSpanExists) {
+    auto s = solve({"3", "3", "3"}, supHinge, supHinge, {force(5, "10", "1")});
+    EXPECT_EQ(s.notes[0], "не учтена");
+    EXPECT_TRUE(s.someLoadsIgnored);
+    s = solve({"3", "3", "3", "3", "3", "3"}, supHinge, supHinge, {force(5, "10", "1")});
+    EXPECT_EQ(s.notes[0], "Участок 6");
+    EXPECT_FALSE(s.someLoadsIgnored);
+}
+
+TEST(GeneralScheme, RefusedConfigurationsKeepTheNotes) {
+    struct Case {
+        int spans, left, right;
+    } cases[] = {{0, supHinge, supHinge},
+                 {1, supHinge, supConsole},
+                 {1, supConsole, supHinge},
+                 {1, supConsole, supConsole},
+                 {2, supConsole, supConsole}};
+    for (const auto& c : cases) {
+        std::vector<std::string> spans(static_cast<std::size_t>(c.spans), "3");
+        auto s = solve(spans, c.left, c.right, {{"0", "F", "10", "1", "", "старая"}});
+        EXPECT_TRUE(s.refused) << c.spans << c.left << c.right;
+        EXPECT_EQ(s.notes[0], "старая");
+        EXPECT_EQ(s.prolets.size(), static_cast<std::size_t>(c.spans));
+        for (const auto& p : s.prolets)
+            EXPECT_TRUE(p.sampleM.empty() && p.loadsF.empty());
+    }
+    EXPECT_FALSE(solve({"3"}, supFixed, supConsole, {}).refused);
+    EXPECT_FALSE(solve({"3", "3", "3"}, supConsole, supConsole, {}).refused);
+}
+
+TEST(GeneralScheme, ErrorsNameTheCauseAndNeverDivideByZero) {
+    struct Case {
+        std::vector<std::string> spans;
+        std::vector<LoadRow> loads;
+        std::string message;
+    } cases[] = {
+        {{"6", "x"}, {}, "\"x\" не является правильным числом."},
+        {{"0"}, {}, "Длина участка 1 должна быть больше нуля."},
+        {{"3", "-2"}, {}, "Длина участка 2 должна быть больше нуля."},
+        {{"3"}, {force(0, "1O0", "1")}, "\"1O0\" не является правильным числом."},
+        {{"3"}, {partial(0, "100", "1", "")}, "\"\" не является правильным числом."},
+        {{"3"}, {{"a", "F", "1", "1", "", ""}}, "\"a\" не является правильным числом."},
+        {{"1001"}, {}, "Длина участка 1 больше 1000 м: такая схема не рассчитывается."},
+    };
+    for (const auto& c : cases) {
+        auto r = SolveGeneralScheme({c.spans, supHinge, supHinge, c.loads, ','});
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error().message, c.message);
+    }
+    // a load of zero length at the restrained end of a propped span adds nothing
+    auto s = solve({"4"}, supFixed, supHinge, {partial(0, "100", "0", "0")});
+    EXPECT_EQ(s.prolets[0].MLeft, 0.0f);
+    EXPECT_EQ(s.MaxM, 0.0f);
+    auto m = solve({"4"}, supHinge, supFixed, {partial(0, "100", "4", "0")});
+    EXPECT_EQ(m.prolets[0].MRight, 0.0f);
+}
+
+TEST(GeneralScheme, ManySpansStayStable) {
+    // 200 equal spans under a uniform load: inner supports tend to -qL^2/12
+    std::vector<std::string> spans(200, "3");
+    std::vector<LoadRow> loads;
+    for (int i = 0; i < 200; ++i)
+        loads.push_back(full(i, "100", "3"));
+    auto s = solve(spans, supHinge, supHinge, loads);
+    EXPECT_NEAR(s.prolets[100].MLeft, -100.0 * 9 / 12, 0.01);
+    EXPECT_NEAR(s.prolets[0].MRight, -100.0 * 9 * 0.1057, 0.5); // end support of a long beam
+    for (const auto& p : s.prolets)
+        ASSERT_TRUE(std::isfinite(p.MLeft) && std::isfinite(p.MRight));
+}
+
+TEST(GeneralScheme, SamplePointsIncludeLoadEdgesAndMergeCloseOnes) {
+    auto s = solve({"0,05"}, supHinge, supHinge, {});
+    EXPECT_EQ(s.prolets[0].sampleX, (std::vector<float>{0.0f, 0.05f}));
+    auto t = solve({"1"}, supHinge, supHinge,
+                   {force(0, "10", "0,35"), partial(0, "5", "0,20005", "0,33")});
+    const auto& xs = t.prolets[0].sampleX;
+    EXPECT_NE(std::find(xs.begin(), xs.end(), 0.35f), xs.end());
+    EXPECT_TRUE(
+        std::any_of(xs.begin(), xs.end(), [](float x) { return std::fabs(x - 0.53005) < 1e-6; }));
+    EXPECT_EQ(std::find(xs.begin(), xs.end(), 0.20005f), xs.end()); // merged into the grid 0.2
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GE(xs[i] - xs[i - 1], 0.0001f);
+}
+
+TEST(GeneralScheme, PointDecimalSeparator) {
+    auto s = solve({"2.5"}, supHinge, supHinge, {full(0, "80", "2.5")}, '.');
+    EXPECT_NEAR(s.MaxM, 80 * 2.5 * 2.5 / 8, 1e-3);
+}
