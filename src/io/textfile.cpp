@@ -1,1 +1,107 @@
 #include "textfile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plankora {
+
+Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Error{"Не удалось открыть файл \"" + path + "\": " + std::strerror(errno) + "."};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Error{"\"" + path + "\" не является обычным файлом."};
+    }
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            int err = errno;
+            ::close(fd);
+            return Error{"Не удалось прочитать файл \"" + path + "\": " + std::strerror(err) + "."};
+        }
+        if (n == 0)
+            break;
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            return Error{"Файл \"" + path + "\" слишком велик."};
+        }
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
+    std::random_device rd;
+    const std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000u);
+    auto fail = [&](const char* what, int err) -> Status {
+        ::unlink(tmp.c_str());
+        return Error{std::string("Не удалось сохранить файл \"") + path + "\" (" + what + ": " +
+                     std::strerror(err) + ")."};
+    };
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Error{"Не удалось сохранить файл \"" + path + "\": " + std::strerror(errno) + "."};
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            int err = errno;
+            ::close(fd);
+            return fail("запись", err);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail("запись", err);
+    }
+    if (::close(fd) != 0)
+        return fail("запись", errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0)
+        return fail("замена", errno);
+    return Done{};
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(text, start, stop - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        // a line break inside a value would shift every line after it
+        for (char c : line)
+            out += (c == '\r' || c == '\n') ? ' ' : c;
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace plankora

@@ -14,7 +14,8 @@ namespace plankora {
 inline constexpr std::size_t kMaxSchemeFileSize = 4 * 1024 * 1024;
 
 /// Reads a whole file of at most maxBytes bytes.
-Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxBytes = kMaxSchemeFileSize);
+Result<std::string> ReadFileBounded(const std::string& path,
+                                    std::size_t maxBytes = kMaxSchemeFileSize);
 
 /// Writes `bytes` to a temporary file beside `path`, then renames it over `path`.
 /// On failure the target is untouched and the temporary file removed.

@@ -1,0 +1,62 @@
+#include "textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace plankora;
+namespace fs = std::filesystem;
+
+namespace {
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("plankora_io_" + std::to_string(::getpid()));
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+} // namespace
+
+TEST(TextFile, SavingReplacesTheTargetWholeAndLeavesNoTemporary) {
+    TempDir dir;
+    const std::string target = (dir.path / "Балка.txt").string();
+    ASSERT_TRUE(SaveFileAtomically(target, "old contents\r\n").ok());
+    ASSERT_TRUE(SaveFileAtomically(target, "new\r\n").ok());
+    EXPECT_EQ(*ReadFileBounded(target), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(TextFile, AFailedSaveLeavesTheTargetAlone) {
+    TempDir dir;
+    const std::string target = (dir.path / "keep.txt").string();
+    ASSERT_TRUE(SaveFileAtomically(target, "keep\r\n").ok());
+    auto r = SaveFileAtomically((dir.path / "missing" / "x.txt").string(), "data");
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().message.find("Не удалось сохранить файл"), std::string::npos);
+    // a directory in the way of the rename
+    fs::create_directories(dir.path / "adir" / "inner");
+    EXPECT_FALSE(SaveFileAtomically((dir.path / "adir").string(), "data").ok());
+    EXPECT_EQ(*ReadFileBounded(target), "keep\r\n");
+    EXPECT_TRUE(fs::is_directory(dir.path / "adir"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
+}
+
+TEST(TextFile, ReadingIsBounded) {
+    TempDir dir;
+    const std::string big = (dir.path / "big.txt").string();
+    std::ofstream(big) << std::string(2000, 'x');
+    EXPECT_TRUE(ReadFileBounded(big, 2000).ok());
+    EXPECT_FALSE(ReadFileBounded(big, 1999).ok());
+    EXPECT_FALSE(ReadFileBounded((dir.path / "none.txt").string()).ok());
+    EXPECT_FALSE(ReadFileBounded(dir.path.string()).ok()); // a directory is no file
+}
+
+TEST(TextFile, LinesSplitAtCrLfAndJoinWithIt) {
+    EXPECT_EQ(SplitLines("a\r\nb\r\n\r\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(SplitLines("a\nb\n"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(JoinLinesCrLf({"a", "", "b\nc"}), "a\r\n\r\nb c\r\n");
+}
