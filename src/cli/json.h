@@ -17,7 +17,8 @@ public:
     void value(const char* text) { value(std::string_view(text)); }
     void value(bool b);
     void value(int n);
-    void value(double v); // finite values only; written with up to 9 significant digits
+    void value(double v); ///< shortest text that reads back as v
+    void value(float v);  ///< shortest text that reads back as the 32-bit v
     const std::string& text() const { return m_out; }
 
 private:

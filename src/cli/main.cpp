@@ -1,1 +1,30 @@
-int main() { return 0; }
+// plankora-cli: the command-line companion of the calculator. One command per run; the
+// result is one JSON object on stdout, errors go to stderr with a non-zero exit status.
+
+#include "common.h"
+#include "solve_command.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage = "Использование:\n"
+                           "  plankora-cli solve ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "solve")
+        return plankora::cli::runSolve(args);
+    std::cerr << "Неизвестная команда \"" << command << "\".\n" << kUsage;
+    return 2;
+}

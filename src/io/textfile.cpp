@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -10,10 +9,35 @@
 
 namespace plankora {
 
+namespace {
+
+// The cause of a failed file operation in the user's words.
+std::string reason(int err) {
+    switch (err) {
+    case ENOENT:
+        return "файл или папка не найдены";
+    case EACCES:
+    case EPERM:
+        return "нет доступа";
+    case ENOSPC:
+        return "нет места на диске";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case EISDIR:
+        return "это папка";
+    case ENOTDIR:
+        return "неверный путь";
+    default:
+        return "системная ошибка " + std::to_string(err);
+    }
+}
+
+} // namespace
+
 Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return Error{"Не удалось открыть файл \"" + path + "\": " + std::strerror(errno) + "."};
+        return Error{"Не удалось открыть файл \"" + path + "\": " + reason(errno) + "."};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -28,7 +52,7 @@ Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxByte
                 continue;
             int err = errno;
             ::close(fd);
-            return Error{"Не удалось прочитать файл \"" + path + "\": " + std::strerror(err) + "."};
+            return Error{"Не удалось прочитать файл \"" + path + "\": " + reason(err) + "."};
         }
         if (n == 0)
             break;
@@ -48,11 +72,11 @@ Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
     auto fail = [&](const char* what, int err) -> Status {
         ::unlink(tmp.c_str());
         return Error{std::string("Не удалось сохранить файл \"") + path + "\" (" + what + ": " +
-                     std::strerror(err) + ")."};
+                     reason(err) + ")."};
     };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return Error{"Не удалось сохранить файл \"" + path + "\": " + std::strerror(errno) + "."};
+        return Error{"Не удалось сохранить файл \"" + path + "\": " + reason(errno) + "."};
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace plankora::cli {
+/// plankora-cli solve FILE [--decimal SEP] [--E MPA --I CM4]
+int runSolve(const std::vector<std::string>& args);
+} // namespace plankora::cli

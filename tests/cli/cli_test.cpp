@@ -1,0 +1,86 @@
+#include "clirunner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(CliSolve, TheTypicalBeamWithItsDeflection) {
+    // one hinged span of 6 m under 100 kg/m; E = 11200 MPa, I = 22500 cm4 (100 x 300)
+    auto file = schemeFile({"1", "0", "q", "100", "0", "6", "Участок 1", "1", "6", "0", "0"});
+    auto run = runCli({"solve", file, "--decimal", ",", "--E", "11200", "--I", "22500"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"refused\":false")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\"nodeKinds\":[2,2]"));
+    EXPECT_TRUE(contains(run.out, "\"MaxM\":450")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\"MaxQ\":300")) << run.out;
+    EXPECT_TRUE(
+        contains(run.out, "\"loads\":[{\"span\":0,\"type\":\"q\",\"note\":\"Участок 1\"}]"));
+    EXPECT_TRUE(contains(run.out, "\"deflection\":{\"f\":6.69")) << run.out; // 5qL^4/384EI
+    EXPECT_TRUE(contains(run.out, "\"span\":0,\"x\":3}")) << run.out;
+}
+
+TEST(CliSolve, LoadRowsTakeTheTablesOrder) {
+    // captions compared as text: 10 before 2; equal captions keep the file's order
+    std::vector<std::string> lines = {"3"};
+    for (auto row : std::vector<std::vector<std::string>>{{"2", "F", "1", "1", "", ""},
+                                                          {"10", "F", "1", "1", "", ""},
+                                                          {"2", "q", "1", "0", "1", ""}})
+        lines.insert(lines.end(), row.begin(), row.end());
+    lines.push_back("11");
+    for (int i = 0; i < 11; ++i)
+        lines.push_back("3");
+    lines.insert(lines.end(), {"0", "0"});
+    auto run = runCli({"solve", schemeFile(lines), "--decimal", "."});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"loads\":[{\"span\":10,\"type\":\"F\",\"note\":\"Участок 11\"},"
+                                  "{\"span\":2,\"type\":\"F\",\"note\":\"Участок 3\"},"
+                                  "{\"span\":2,\"type\":\"q\",\"note\":\"Участок 3\"}]"))
+        << run.out;
+}
+
+TEST(CliSolve, RefusedSchemeAndIgnoredLoads) {
+    auto run = runCli({"solve", schemeFile({"0", "1", "3", "0", "2"}), "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"refused\":true"));
+    EXPECT_FALSE(contains(run.out, "deflection"));
+
+    run = runCli({"solve", schemeFile({"1", "5", "F", "10", "1", "", "", "1", "3", "0", "0"}),
+                  "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"note\":\"не учтена\""));
+    EXPECT_TRUE(contains(run.out, "\"someLoadsIgnored\":true"));
+}
+
+TEST(CliSolve, FailuresGoToStderrInRussian) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"solve"}, "Укажите один файл расчетной схемы."},
+        {{"solve", "/nonexistent/x.txt"}, "Не удалось открыть файл"},
+        {{"solve", schemeFile({"0", "1", "4,5", "0", "0"}), "--decimal", "."},
+         "Возникли ошибки. Вероятно неподходящая структура загружаемого файла."},
+        {{"solve", schemeFile({"0", "1", "0", "0", "0"}), "--decimal", ","},
+         "Длина участка 1 должна быть больше нуля."},
+        {{"solve", schemeFile({"1", "0", "F", "x1", "1", "", "", "1", "3", "0", "0"}), "--decimal",
+          ","},
+         "\"x1\" не является правильным числом."},
+        {{"solve", schemeFile({"0", "1", "3", "0", "0"}), "--E", "11200"},
+         "Для прогиба нужны оба параметра: --E и --I."},
+        {{"solve", schemeFile({"0", "1", "3", "0", "0"}), "--bogus"},
+         "Неизвестный параметр --bogus."},
+        {{"frobnicate"}, "Неизвестная команда"},
+    };
+    for (const auto& c : cases) {
+        auto run = runCli(c.args);
+        EXPECT_NE(run.status, 0) << c.message;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Runs plankora-cli on scheme files written for the test.
+
+#include <string>
+#include <vector>
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs the program with the arguments (each passed as one word).
+CliRun runCli(const std::vector<std::string>& args);
+
+/// Writes lines ended by CR LF into a temporary file (UTF-8 texts become Windows-1251) and
+/// returns its path; the file lives until the test program ends.
+std::string schemeFile(const std::vector<std::string>& lines);
