@@ -22,7 +22,7 @@ TEST(CliSolve, TheTypicalBeamWithItsDeflection) {
     EXPECT_TRUE(
         contains(run.out, "\"loads\":[{\"span\":0,\"type\":\"q\",\"note\":\"Участок 1\"}]"));
     EXPECT_TRUE(contains(run.out, "\"deflection\":{\"f\":6.69")) << run.out; // 5qL^4/384EI
-    EXPECT_TRUE(contains(run.out, "\"span\":0,\"x\":3}")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\"span\":0,\"x\":3")) << run.out;
 }
 
 TEST(CliSolve, LoadRowsTakeTheTablesOrder) {

@@ -387,12 +387,15 @@ TEST(MaxDeflectionContinuous, TextbookBeams) {
         EXPECT_NEAR(d.x, L / 2, 1e-4);
     }
     {
-        // three equal spans under a uniform load: 0.00677 qL^4 in the end spans
+        // three equal spans under a uniform load: support moments -0.1 qL^2 give
+        // 0.0068842 qL^4 at 0.446 L in the end spans
         const auto beam = solvedBeam({L, L, L}, supHinge, supHinge, {},
                                      {{fullLoad(100, L)}, {fullLoad(100, L)}, {fullLoad(100, L)}});
         const Deflection d = deflectionOf(beam);
-        EXPECT_NEAR(d.f, 0.006770 * qL4, 2e-6 * qL4);
+        EXPECT_NEAR(d.f, 0.0068842 * qL4, 2e-6 * qL4);
         EXPECT_TRUE(d.span == 0 || d.span == 2);
+        const double fromEnd = d.span == 0 ? d.x : L - d.x;
+        EXPECT_NEAR(fromEnd, 0.446 * L, 0.001 * L);
     }
 }
 
