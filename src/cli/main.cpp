@@ -2,6 +2,7 @@
 // result is one JSON object on stdout, errors go to stderr with a non-zero exit status.
 
 #include "common.h"
+#include "simple_command.h"
 #include "solve_command.h"
 
 #include <iostream>
@@ -10,8 +11,10 @@
 
 namespace {
 
-const char* const kUsage = "Использование:\n"
-                           "  plankora-cli solve ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n";
+const char* const kUsage =
+    "Использование:\n"
+    "  plankora-cli solve ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n"
+    "  plankora-cli solve --simple ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n";
 
 } // namespace
 
@@ -23,6 +26,8 @@ int main(int argc, char** argv) {
     }
     const std::string command = args.front();
     args.erase(args.begin());
+    if (command == "solve" && plankora::cli::isSimpleSolve(args))
+        return plankora::cli::runSolveSimple(args);
     if (command == "solve")
         return plankora::cli::runSolve(args);
     std::cerr << "Неизвестная команда \"" << command << "\".\n" << kUsage;

@@ -1,0 +1,36 @@
+#pragma once
+/// \file simplefile.h
+/// The text file of the simplified page: sixteen lines of the page's states and texts.
+
+#include "result.h"
+#include "simplescheme.h"
+
+#include <string>
+
+namespace plankora {
+
+/// The name the save dialog proposes for a simplified scheme.
+inline const char* const kSimpleSchemeFileName = "Балка упрощенная.txt";
+
+/// Number of lines the file holds; a reader ignores anything after them.
+inline constexpr int kSimpleSchemeLines = 16;
+
+/// File bytes (Windows-1251, sixteen lines each ended by CR LF) of the page. Texts are
+/// written exactly as shown, also those of disabled fields.
+std::string WriteSimpleScheme(const SimplePageTexts& page);
+
+/// Parses and checks the file (Windows-1251 bytes) before anything is applied: it needs at
+/// least sixteen lines and a number (with `decimalSeparator`) in line 1, else the error is
+/// kLoadFailedMessage. The scheme is the number of line 1 truncated toward zero when that
+/// is 1..9 and 0 otherwise (the page then keeps its scheme). An enabled state is on only for
+/// the text "1"; H is fixed only for the text "0" in line 14. Other texts are not checked.
+/// The result's decimal separator is `decimalSeparator`.
+Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalSeparator);
+
+/// Reads the file at `path` (size-bounded) and parses it; any failure is kLoadFailedMessage.
+Result<SimplePageTexts> LoadSimpleSchemeFile(const std::string& path, char decimalSeparator);
+
+/// Writes the page to `path` through a temporary file renamed over it.
+Status SaveSimpleSchemeFile(const std::string& path, const SimplePageTexts& page);
+
+} // namespace plankora

@@ -1,0 +1,260 @@
+#include "simplescheme.h"
+
+#include "numtext.h"
+#include "spansolution.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace plankora {
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi;    // the double value of pi
+constexpr long double kDegToRad = 1.0L / 180.0L; // degrees to half-turns
+constexpr long double kRadToDeg = 1.0L / std::numbers::pi_v<long double>;
+
+bool validScheme(int scheme) {
+    return scheme >= 1 && scheme <= kSimpleSchemeCount;
+}
+
+// Column of the scheme grid: 0 no cantilever, 1 left cantilever, 2 both cantilevers.
+int cantileverColumn(int scheme) {
+    return (scheme - 1) % 3;
+}
+
+std::optional<float> readFloat(const std::string& text, char sep) {
+    auto v = parseFloat(text, sep);
+    if (!v)
+        return std::nullopt;
+    return *v;
+}
+
+// Sum of the spans between the outer supports (the base of the inclination), m, summed
+// in extended precision; nothing when one of them is not a number.
+std::optional<long double> readBase(const SimplePageTexts& page) {
+    int spans = SimpleSpanCount(page.scheme);
+    if (spans == 0)
+        return std::nullopt;
+    long double base = 0;
+    for (int i = 0; i < spans; ++i) {
+        auto v =
+            readFloat(page.lengths[static_cast<std::size_t>(slProlet1 + i)], page.decimalSeparator);
+        if (!v)
+            return std::nullopt;
+        base += *v;
+    }
+    return base;
+}
+
+SimpleSolution cleared() {
+    SimpleSolution s;
+    s.outcome = SimpleOutcome::Cleared;
+    return s;
+}
+
+SimpleSolution abandoned() {
+    return SimpleSolution{};
+}
+
+SimpleSolution refused() {
+    SimpleSolution s;
+    s.outcome = SimpleOutcome::Refused;
+    s.labM = kSimpleTooLongText;
+    return s;
+}
+
+} // namespace
+
+std::vector<std::int32_t> SimpleNodeKinds(int scheme) {
+    if (!validScheme(scheme))
+        return {};
+    int spans = SimpleSpanCount(scheme);
+    int column = cantileverColumn(scheme);
+    std::vector<std::int32_t> kinds;
+    kinds.push_back(column == 0 ? nkHinge : nkFree);
+    if (column >= 1)
+        kinds.push_back(nkInner); // support at the root of the left cantilever
+    for (int i = 1; i < spans; ++i)
+        kinds.push_back(nkInner);
+    if (column == 2) {
+        kinds.push_back(nkInner); // support at the root of the right cantilever
+        kinds.push_back(nkFree);
+    } else {
+        kinds.push_back(nkHinge);
+    }
+    return kinds;
+}
+
+std::vector<SimpleMember> SimpleMembers(int scheme) {
+    std::vector<std::int32_t> nodes = SimpleNodeKinds(scheme);
+    std::vector<SimpleMember> members;
+    if (nodes.empty())
+        return members;
+    bool left = cantileverColumn(scheme) >= 1;
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        SimpleLength field;
+        if (left && i == 0)
+            field = slConsoleLeft;
+        else if (nodes[i + 1] == nkFree)
+            field = slConsoleRight;
+        else
+            field = static_cast<SimpleLength>(slProlet1 + static_cast<int>(i) - (left ? 1 : 0));
+        members.push_back({SpanKindOf(nodes[i], nodes[i + 1]), field});
+    }
+    return members;
+}
+
+std::array<bool, 5> SimpleEnabledFields(int scheme) {
+    std::array<bool, 5> on = {false, true, false, false, false};
+    if (!validScheme(scheme))
+        return on;
+    int spans = SimpleSpanCount(scheme);
+    int column = cantileverColumn(scheme);
+    on[slConsoleLeft] = column >= 1;
+    on[slProlet2] = spans >= 2;
+    on[slProlet3] = spans >= 3;
+    on[slConsoleRight] = column == 2;
+    return on;
+}
+
+int SimpleSpanCount(int scheme) {
+    return validScheme(scheme) ? (scheme - 1) / 3 + 1 : 0;
+}
+
+SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
+    // Empty required fields clear the labels; a disabled length field is never required.
+    for (std::size_t i = 0; i < page.lengths.size(); ++i) {
+        if (page.enabled[i] && page.lengths[i].empty())
+            return cleared();
+    }
+    if (page.angle.empty() || page.load.empty() || page.beamStep.empty())
+        return cleared();
+    if (!validScheme(page.scheme))
+        return abandoned();
+
+    const char sep = page.decimalSeparator;
+    auto alpha = readFloat(page.angle, sep);
+    auto q = readFloat(page.load, sep);
+    auto b = readFloat(page.beamStep, sep);
+    if (!alpha || !q || !b)
+        return abandoned();
+    const double arg = static_cast<double>(kPi * *alpha * kDegToRad);
+    const long double cosine = std::cos(static_cast<long double>(arg));
+    const float c = static_cast<float>(cosine);
+    const float c2 = static_cast<float>(cosine * cosine);
+
+    SimpleSolution s;
+    s.nodeKinds = SimpleNodeKinds(page.scheme);
+    const std::vector<SimpleMember> members = SimpleMembers(page.scheme);
+
+    // Members with their inclined lengths; every member reads the field of its scheme,
+    // whatever that field's enabled state.
+    std::vector<long double> lengths;
+    for (const SimpleMember& m : members) {
+        auto projection = readFloat(page.lengths[static_cast<std::size_t>(m.field)], sep);
+        if (!projection)
+            return abandoned();
+        const long double L = static_cast<long double>(*projection) / c;
+        if (std::isnan(L))
+            return abandoned();
+        lengths.push_back(L);
+    }
+    // Sampling every 0.1 m must stay bounded: a member longer than the solver takes (an
+    // angle at or near 90 degrees makes any member so) is refused with a clear word.
+    for (long double L : lengths) {
+        if (!(std::fabs(L) <= static_cast<long double>(kMaxSpanLength)))
+            return refused();
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        TProlet p;
+        p.kind = members[i].kind;
+        p.L = static_cast<float>(lengths[i]);
+        s.prolets.push_back(std::move(p));
+    }
+
+    // kg/m across the axis per metre of the beam: q*b per metre of projection, times
+    // cos(alpha) per metre of the beam, times cos(alpha) for the component across it.
+    const float qn = static_cast<float>(static_cast<long double>(*b) * *q * c2);
+    if (!std::isfinite(qn))
+        return abandoned();
+    for (TProlet& p : s.prolets)
+        p.loadsQ.push_back(TLL{qn, 0.0f, p.L});
+
+    if (!SolveSpans(s.prolets, s.nodeKinds))
+        return abandoned();
+
+    // The moment over the sample points alone; the shear on both sides of every point.
+    float maxM = 0;
+    float maxQ = 0;
+    for (const TProlet& p : s.prolets) {
+        for (float m : p.sampleM) {
+            if (std::fabs(m) > maxM)
+                maxM = std::fabs(m);
+        }
+        for (std::size_t i = 0; i < p.sampleX.size(); ++i) {
+            if (i < p.sampleQLeft.size() && std::fabs(p.sampleQLeft[i]) > maxQ)
+                maxQ = std::fabs(p.sampleQLeft[i]);
+            if (i < p.sampleQRight.size() && std::fabs(p.sampleQRight[i]) > maxQ)
+                maxQ = std::fabs(p.sampleQRight[i]);
+        }
+    }
+    if (!std::isfinite(maxM) || !std::isfinite(maxQ))
+        return abandoned();
+
+    s.outcome = SimpleOutcome::Solved;
+    s.MaxM = maxM;
+    s.MaxQ = maxQ;
+    s.labM = "Максимальный момент = " + formatFixed(maxM, 0, sep) + " кг*м.";
+    s.labQ = "Максимальная поперечная сила = " + formatFixed(maxQ, 0, sep) + " кг.";
+    return s;
+}
+
+std::optional<std::string> AngleFromHeight(const SimplePageTexts& page) {
+    auto base = readBase(page);
+    auto H = readFloat(page.height, page.decimalSeparator);
+    if (!base || !H || *base == 0)
+        return std::nullopt;
+    const double ratio = static_cast<double>(*H / *base);
+    const float alpha = static_cast<float>(std::atan(static_cast<long double>(ratio)) * 180.0L *
+                                           kRadToDeg); // degrees
+    return formatFixed(alpha, 1, page.decimalSeparator);
+}
+
+std::optional<std::string> HeightFromAngle(const SimplePageTexts& page) {
+    auto base = readBase(page);
+    auto alpha = readFloat(page.angle, page.decimalSeparator);
+    if (!base || !alpha)
+        return std::nullopt;
+    const double arg = static_cast<double>(*alpha * kPi * kDegToRad);
+    const float H = static_cast<float>(std::tan(static_cast<long double>(arg)) * *base); // m
+    if (!std::isfinite(H))
+        return std::nullopt;
+    return formatFixed(H, 3, page.decimalSeparator);
+}
+
+std::string ShowBeamLength(const SimplePageTexts& page) {
+    const char sep = page.decimalSeparator;
+    // A, B, L1, L2, L3 of the enabled fields, m; a disabled field counts 0.
+    long double part[5] = {0, 0, 0, 0, 0};
+    for (std::size_t i = 0; i < page.lengths.size(); ++i) {
+        if (!page.enabled[i])
+            continue;
+        auto v = readFloat(page.lengths[i], sep);
+        if (!v)
+            return kBeamLengthCaption;
+        part[i] = *v;
+    }
+    auto alpha = readFloat(page.angle, sep);
+    if (!alpha)
+        return kBeamLengthCaption;
+    const float sum = static_cast<float>(part[slConsoleLeft] + part[slConsoleRight] +
+                                         part[slProlet1] + part[slProlet2] + part[slProlet3]);
+    const double arg = static_cast<double>(*alpha * kPi * kDegToRad);
+    const float length = static_cast<float>(sum / std::cos(static_cast<long double>(arg)));
+    if (!std::isfinite(length))
+        return kBeamLengthCaption;
+    return std::string(kBeamLengthCaption) + " " + formatFixed(length, 3, sep) + " м.";
+}
+
+} // namespace plankora

@@ -1,0 +1,105 @@
+#pragma once
+/// \file simplescheme.h
+/// The nine ready-made schemes of an inclined roof beam: their solution from the texts of
+/// the simplified page, the coupling of the height difference and the angle, and the
+/// beam's inclined length.
+
+#include "beam.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plankora {
+
+/// The five length fields of the simplified page, left to right along the beam.
+enum SimpleLength : int {
+    slConsoleLeft = 0, ///< "Консоль А", m
+    slProlet1 = 1,     ///< "Пролет L1", m
+    slProlet2 = 2,     ///< "Пролет L2", m
+    slProlet3 = 3,     ///< "Пролет L3", m
+    slConsoleRight = 4 ///< "Консоль В", m
+};
+
+/// Number of ready-made schemes; they are numbered 1..kSimpleSchemeCount.
+inline constexpr int kSimpleSchemeCount = 9;
+
+/// The simplified page exactly as the user sees it: the chosen scheme, the five length
+/// fields with their enabled states, the remaining texts and the fixed value.
+struct SimplePageTexts {
+    /// 1 one span, 2 with left cantilever, 3 with both cantilevers; 4..6 the same with two
+    /// spans, 7..9 with three.
+    int scheme = 1;
+    std::array<std::string, 5> lengths; ///< A, L1, L2, L3, B as typed, m
+    std::array<bool, 5> enabled = {false, true, false, false, false}; ///< of the same fields
+    std::string height;      ///< H, height difference of the outer supports, m
+    std::string angle;       ///< inclination, degrees
+    bool heightFixed = true; ///< H is fixed and the angle follows it; else the reverse
+    std::string load = "1";  ///< q, kg per m2 of horizontal projection
+    std::string beamStep;    ///< b, spacing of the beams, m
+    char decimalSeparator = ',';
+};
+
+/// What a run of the simplified solver tells the page to do.
+enum class SimpleOutcome {
+    Cleared,   ///< a required field is empty: both labels become empty, nothing else changes
+    Abandoned, ///< a text is not a number or the arithmetic failed: nothing changes at all
+    Refused,   ///< a member would be longer than the solver takes: labM says so, labQ empty
+    Solved,    ///< lists, maxima and labels are the new solution
+};
+
+/// Result of SolveSimpleScheme. Lists and maxima are meaningful only when Solved; the
+/// labels when Cleared, Refused or Solved.
+struct SimpleSolution {
+    SimpleOutcome outcome = SimpleOutcome::Abandoned;
+    std::vector<TProlet> prolets;        ///< one per member, left to right
+    std::vector<std::int32_t> nodeKinds; ///< one more than members
+    float MaxM = 0;                      ///< kg*m, largest |moment| over the sample points
+    float MaxQ = 0;                      ///< kg, largest |shear| on both sides of them
+    std::string labM;
+    std::string labQ;
+};
+
+/// The text labM shows when a member would be longer than the solver takes.
+inline const char* const kSimpleTooLongText =
+    "Расчет невозможен: длина элемента балки больше 1000 м.";
+
+/// The caption of the beam-length label without a value.
+inline const char* const kBeamLengthCaption = "Длина балки:";
+
+/// Node kinds of a scheme (1..9), left to right; empty for any other number.
+std::vector<std::int32_t> SimpleNodeKinds(int scheme);
+
+/// Span kinds and the length field of each member of a scheme (1..9), left to right.
+struct SimpleMember {
+    std::int32_t kind;
+    SimpleLength field;
+};
+std::vector<SimpleMember> SimpleMembers(int scheme);
+
+/// Enabled states that choosing a scheme gives to the five length fields (L1 always on).
+std::array<bool, 5> SimpleEnabledFields(int scheme);
+
+/// Number of spans between the outer supports (1, 2 or 3) of a scheme; 0 if no scheme.
+int SimpleSpanCount(int scheme);
+
+/// Builds the members of the chosen scheme from the page, loads each over its whole
+/// inclined length with the load across the axis, solves them with the span solution and
+/// finds the largest moment and shear.
+SimpleSolution SolveSimpleScheme(const SimplePageTexts& page);
+
+/// The angle that follows from H and the base (the spans between the outer supports),
+/// written with 1 decimal; nothing when a text is not a number or the base is 0.
+std::optional<std::string> AngleFromHeight(const SimplePageTexts& page);
+
+/// The height difference that follows from the angle and the base, written with 3
+/// decimals; nothing when a text is not a number or the height is out of range.
+std::optional<std::string> HeightFromAngle(const SimplePageTexts& page);
+
+/// The caption of the beam-length label: the inclined length of every enabled member,
+/// cantilevers included, with 3 decimals; the bare caption when a text is not a number.
+std::string ShowBeamLength(const SimplePageTexts& page);
+
+} // namespace plankora

@@ -1,0 +1,164 @@
+#include "generalfile.h"
+#include "simplefile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+using namespace plankora;
+
+namespace {
+
+std::string crlf(std::initializer_list<const char*> lines) {
+    std::string out;
+    for (const char* line : lines)
+        out += std::string(line) + "\r\n";
+    return out;
+}
+
+// The two-span scheme with a left cantilever, H fixed at 1 m, written with a decimal comma.
+const std::string kExample =
+    crlf({"5", "1", "1", "1", "0", "0", "1,2", "4", "3,5", "", "", "1", "7,6", "0", "180", "0,6"});
+
+SimplePageTexts examplePage() {
+    SimplePageTexts p;
+    p.scheme = 5;
+    p.enabled = {true, true, true, false, false};
+    p.lengths = {"1,2", "4", "3,5", "", ""};
+    p.height = "1";
+    p.angle = "7,6";
+    p.heightFixed = true;
+    p.load = "180";
+    p.beamStep = "0,6";
+    return p;
+}
+
+void expectSamePage(const SimplePageTexts& a, const SimplePageTexts& b) {
+    EXPECT_EQ(a.scheme, b.scheme);
+    EXPECT_EQ(a.enabled, b.enabled);
+    EXPECT_EQ(a.lengths, b.lengths);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.angle, b.angle);
+    EXPECT_EQ(a.heightFixed, b.heightFixed);
+    EXPECT_EQ(a.load, b.load);
+    EXPECT_EQ(a.beamStep, b.beamStep);
+}
+
+} // namespace
+
+TEST(SimpleSchemeFile, WritesSixteenCrLfLines) {
+    // The page as the program starts: sb1, only L1 enabled, q = "1".
+    EXPECT_EQ(WriteSimpleScheme(SimplePageTexts{}),
+              crlf({"1", "0", "1", "0", "0", "0", "", "", "", "", "", "", "", "0", "1", ""}));
+    EXPECT_EQ(WriteSimpleScheme(examplePage()), kExample);
+
+    SimplePageTexts angleFixed = examplePage();
+    angleFixed.heightFixed = false;
+    angleFixed.scheme = 9;
+    std::string bytes = WriteSimpleScheme(angleFixed);
+    EXPECT_EQ(bytes.substr(0, 3), "9\r\n");
+    EXPECT_NE(bytes.find("\r\n7,6\r\n1\r\n180\r\n"), std::string::npos);
+}
+
+TEST(SimpleSchemeFile, ReadsTheExampleAndRoundTripsTextsInTheCodePage) {
+    auto read = ReadSimpleScheme(kExample, ',');
+    ASSERT_TRUE(read.ok());
+    expectSamePage(*read, examplePage());
+    EXPECT_EQ(read->decimalSeparator, ',');
+
+    // Texts are kept as they are, whatever they hold; Cyrillic goes through Windows-1251.
+    SimplePageTexts odd = examplePage();
+    odd.lengths[slProlet3] = "абв";
+    odd.beamStep = "0.6";
+    odd.heightFixed = false;
+    std::string bytes = WriteSimpleScheme(odd);
+    EXPECT_NE(bytes.find("\xE0\xE1\xE2\r\n"), std::string::npos);
+    auto back = ReadSimpleScheme(bytes, ',');
+    ASSERT_TRUE(back.ok());
+    expectSamePage(*back, odd);
+}
+
+TEST(SimpleSchemeFile, SchemeLineEnabledFlagsAndFixedValue) {
+    struct Case {
+        const char* line1;
+        char sep;
+        int scheme; // 0: the page keeps its scheme
+    } cases[] = {
+        {"4", ',', 4},  {"4,9", ',', 4},  {"4.9", '.', 4},   {"1", ',', 1},
+        {"9", ',', 9},  {"9,99", ',', 9}, {"0", ',', 0},     {"10", ',', 0},
+        {"-3", ',', 0}, {"0,5", ',', 0},  {"1E300", ',', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1);
+        std::string bytes = kExample;
+        bytes.replace(0, 1, c.line1);
+        auto read = ReadSimpleScheme(bytes, c.sep);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read->scheme, c.scheme);
+    }
+
+    // Only "1" enables a field and only "0" fixes H; nothing else is an error.
+    auto read = ReadSimpleScheme(
+        crlf({"1", "1", " 1", "yes", "", "01", "", "6", "", "", "", "", "30", "00", "100", "1"}),
+        ',');
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->enabled, (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_FALSE(read->heightFixed);
+}
+
+// A file that fails changes nothing: it is refused before any line is applied.
+TEST(SimpleSchemeFile, RefusesShortFilesAndASchemeLineThatIsNoNumber) {
+    std::string fifteen = kExample.substr(0, kExample.size() - std::string("0,6\r\n").size());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        char sep;
+    } cases[] = {
+        {"empty", "", ','},
+        {"fifteen lines", fifteen, ','},
+        {"letters in line 1", "abc" + kExample.substr(1), ','},
+        {"empty line 1", kExample.substr(1), ','},
+        {"point in a comma locale", "4.9" + kExample.substr(1), ','},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto read = ReadSimpleScheme(c.bytes, c.sep);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().message, kLoadFailedMessage);
+    }
+    // Anything after line 16 is ignored; a file of bare LF lines reads as well.
+    EXPECT_TRUE(ReadSimpleScheme(kExample + "extra\r\n", ',').ok());
+    std::string lf = kExample;
+    for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;)
+        lf.erase(at, 1);
+    auto read = ReadSimpleScheme(lf, ',');
+    ASSERT_TRUE(read.ok());
+    expectSamePage(*read, examplePage());
+}
+
+TEST(SimpleSchemeFile, SavesAndLoadsThroughTheDisk) {
+    namespace fs = std::filesystem;
+    fs::path dir =
+        fs::temp_directory_path() / ("plankora_simplefile_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path file = dir / kSimpleSchemeFileName;
+
+    ASSERT_TRUE(SaveSimpleSchemeFile(file.string(), examplePage()).ok());
+    std::ifstream in(file, std::ios::binary);
+    std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(onDisk, kExample);
+    auto loaded = LoadSimpleSchemeFile(file.string(), ',');
+    ASSERT_TRUE(loaded.ok());
+    expectSamePage(*loaded, examplePage());
+
+    auto missing = LoadSimpleSchemeFile((dir / "none.txt").string(), ',');
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().message, kLoadFailedMessage);
+    EXPECT_FALSE(
+        SaveSimpleSchemeFile((dir / "no" / "such" / "x.txt").string(), examplePage()).ok());
+    fs::remove_all(dir);
+}
