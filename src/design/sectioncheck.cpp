@@ -57,12 +57,16 @@ Result<SectionCheck> CheckSection(const DesignValues& v, const std::vector<TProl
         return Error{"Расчет невозможен: исходные данные приводят к значениям вне допустимого "
                      "диапазона."};
 
-    c.bendingOk = !(MaxM > c.Mcap);
-    c.shearOk = !(MaxQ > c.Qcap);
+    JudgeSection(c);
+    return c;
+}
+
+void JudgeSection(SectionCheck& c) {
+    c.bendingOk = !(c.MaxM > c.Mcap);
+    c.shearOk = !(c.MaxQ > c.Qcap);
     c.deflectionOk = !(c.f > c.fLimit);
     c.stabilityOk = !(c.sigma > c.R);
     c.stabilityEnsured = !(c.sigma >= c.R);
-    return c;
 }
 
 std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& in, DesignRead& read) {

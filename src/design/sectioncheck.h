@@ -44,6 +44,10 @@ struct SectionCheck {
 Result<SectionCheck> CheckSection(const DesignValues& values, const std::vector<TProlet>& prolets,
                                   float MaxM, float MaxQ, float b, float h);
 
+/// Sets the five verdicts from the values and capacities: a value equal to its capacity
+/// passes; the long text's stability verdict alone needs sigma strictly below R.
+void JudgeSection(SectionCheck& check);
+
 /// Reads the load factor and the restraint step (the field's text after the run's default)
 /// into `read.values`. A restraint step of 0 or less stops the run with a message.
 std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& input, DesignRead& read);
