@@ -1,0 +1,245 @@
+#include "designvalues.h"
+
+#include "numtext.h"
+
+#include <cmath>
+
+namespace plankora {
+
+namespace {
+
+// Base values of the three grades: bending resistance and modulus, MPa.
+struct Grade {
+    float R0;
+    float E0;
+};
+constexpr std::array<Grade, 3> kGrades = {
+    {{26.8f, 14000.0f}, {19.6f, 10600.0f}, {23.7f, 12700.0f}}};
+constexpr float kShearResistance = 2.6f; // MPa, every grade
+
+constexpr std::array<float, 3> kServiceFactors = {1.0f, 0.9f, 0.85f};
+constexpr std::array<float, 3> kResponsibilityFactors = {1.05f, 1.0f, 0.9f};
+
+DesignFailure message(std::string text, std::string focus = {}) {
+    return {DesignFailure::Kind::message, std::move(text), std::move(focus)};
+}
+
+DesignFailure conversionError(const Error& e) {
+    return {DesignFailure::Kind::error, e.message, {}};
+}
+
+template <typename T> T pick(const std::array<T, 3>& table, int index) {
+    return table[static_cast<std::size_t>(index < 0 ? 0 : index > 2 ? 2 : index)];
+}
+
+// Largest |M| and |Q| of the chosen list; a value replaces the maximum only when greater.
+void designForces(const std::vector<TProlet>& prolets, bool simplified, float& maxM, float& maxQ) {
+    maxM = 0;
+    maxQ = 0;
+    auto keep = [](float& maximum, float v) {
+        if (v > maximum)
+            maximum = v;
+    };
+    for (const TProlet& p : prolets) {
+        std::size_t n = p.sampleX.size();
+        if (simplified) {
+            for (std::size_t i = 0; i < n && i < p.sampleM.size(); ++i)
+                keep(maxM, std::fabs(p.sampleM[i]));
+        } else {
+            keep(maxM, p.MNegAbs);
+            keep(maxM, p.MPosAbs);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i < p.sampleQLeft.size())
+                keep(maxQ, std::fabs(p.sampleQLeft[i]));
+            if (i < p.sampleQRight.size())
+                keep(maxQ, std::fabs(p.sampleQRight[i]));
+        }
+    }
+}
+
+} // namespace
+
+DesignPageInput DefaultDesignPageInput(char sep) {
+    DesignPageInput in;
+    in.decimalSeparator = sep;
+    in.veneer = formatGeneral(3.2, 15, sep);
+    in.loadFactor = formatGeneral(0.9, 15, sep);
+    return in;
+}
+
+DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet>& prolets,
+                            bool simplified, bool withSection) {
+    DesignRead out;
+    out.restraintStepText = in.restraintStep;
+    const char sep = in.decimalSeparator;
+
+    if (prolets.empty()) {
+        out.failure = message("Задайте расчетную схему.");
+        return out;
+    }
+    designForces(prolets, simplified, out.MaxM, out.MaxQ);
+    out.forcesComputed = true;
+
+    if (std::fabs(out.MaxM) < 0.001f) {
+        out.failure = message("Максимальный момент по расчетной схеме равен нулю. Вероятно к "
+                              "балке не приложена нагрузка.");
+        return out;
+    }
+    if (std::fabs(out.MaxQ) < 0.001f) {
+        out.failure = message("Максимальная поперечная сила по расчетной схеме равна нулю. "
+                              "Вероятно к балке не приложена нагрузка.");
+        return out;
+    }
+    if (withSection && in.width.empty()) {
+        out.failure = message("Укажите ширину сечения.", "cbB");
+        return out;
+    }
+    if (withSection && in.height.empty()) {
+        out.failure = message("Укажите высоту сечения.", "cbH");
+        return out;
+    }
+    if (in.veneer.empty()) {
+        out.failure = message("Укажите толщину шпона.", "leShpon");
+        return out;
+    }
+    if (in.loadFactor.empty()) {
+        out.failure = message("Укажите коэффициент перевода нагрузок из 1 ГПС во 2 ГПС.", "leYf");
+        return out;
+    }
+
+    DesignValues& v = out.values;
+    // Lengths: the longest span governs the deflection limit and the default restraint step.
+    double total = 0;
+    for (const TProlet& p : prolets) {
+        if (p.L > v.Lmax)
+            v.Lmax = p.L;
+        total += p.L;
+    }
+    v.Ltotal = static_cast<float>(total);
+    if (in.restraintStep.empty()) {
+        out.restraintStepText = formatGeneral(v.Lmax, 4, sep);
+        out.filledRestraintStep = out.restraintStepText;
+    }
+
+    if (withSection) {
+        // Width and height in cm. A section without width or height has no capacity and
+        // would divide by zero further on.
+        auto b = parseFloat(in.width, sep);
+        if (!b) {
+            out.failure = conversionError(b.error());
+            return out;
+        }
+        if (!(*b > 0)) {
+            out.failure = message("Ширина сечения должна быть больше нуля.", "cbB");
+            return out;
+        }
+        auto h = parseFloat(in.height, sep);
+        if (!h) {
+            out.failure = conversionError(h.error());
+            return out;
+        }
+        if (!(*h > 0)) {
+            out.failure = message("Высота сечения должна быть больше нуля.", "cbH");
+            return out;
+        }
+        out.b = static_cast<float>(*b * 0.1);
+        out.h = static_cast<float>(*h * 0.1);
+        if (!(out.b > 0) || !(out.h > 0)) {
+            out.failure =
+                message("Размеры сечения слишком малы для расчета.", out.b > 0 ? "cbH" : "cbB");
+            return out;
+        }
+    }
+
+    auto veneer = parseFloat(in.veneer, sep);
+    if (!veneer) {
+        out.failure = conversionError(veneer.error());
+        return out;
+    }
+    v.veneer = *veneer;
+
+    const Grade grade = pick(kGrades, in.grade);
+    v.R0 = grade.R0;
+    v.Rsh0 = kShearResistance;
+    v.E0 = grade.E0;
+    v.mV = pick(kServiceFactors, in.serviceClass);
+
+    if (in.temperatureBand == 1) {
+        if (in.temperature.empty()) {
+            out.failure = message("Укажите температуру воздуха.", "let");
+            return out;
+        }
+        auto t = parseFloat(in.temperature, sep);
+        if (!t) {
+            out.failure = conversionError(t.error());
+            return out;
+        }
+        if (*t < 34.99 || *t > 50.01) {
+            out.failure =
+                message("Задайте температуру в диапазоне от 35 до 50 градусов Цельсия.", "let");
+            return out;
+        }
+        v.mT = static_cast<float>(1.0 - (static_cast<double>(*t) - 35.0) * 0.013333333333333334);
+    } else {
+        v.mT = in.temperatureBand == 2 ? 0.8f : 1.0f;
+    }
+
+    v.mSl = VeneerFactor(v.veneer);
+    v.mD1 = in.longShare1 ? 0.8f : 1.0f;
+    v.mD2 = in.longShare2 ? 0.8f : 1.0f;
+    v.mA = in.retardant ? 0.9f : 1.0f;
+    v.Yh = pick(kResponsibilityFactors, in.responsibility);
+    v.E = static_cast<float>(static_cast<double>(v.E0) * v.mV * v.mT * v.mD2);
+
+    int limit = in.deflectionLimit < 0 ? 0 : in.deflectionLimit > 8 ? 8 : in.deflectionLimit;
+    v.fLimit = static_cast<float>(static_cast<double>(v.Lmax) * 1000.0 * 1.0 /
+                                  kDeflectionLimitDivisors[static_cast<std::size_t>(limit)]);
+    return out;
+}
+
+float InterpolateLinear(float x, float y1, float y0, float x1, float x0) {
+    if (std::fabs(y0) < 0.001f && std::fabs(y1) < 0.001f)
+        return 0;
+    if (y0 == y1)
+        return y0;
+    float k = (x1 - x0) / (y1 - y0);
+    float d = (x - x0) / k;
+    return y0 + d;
+}
+
+float HeightFactor(float h) {
+    if (h <= 50)
+        return 1.0f;
+    if (h <= 60)
+        return InterpolateLinear(h, 0.96f, 1.0f, 60, 50);
+    if (h <= 70)
+        return InterpolateLinear(h, 0.93f, 0.96f, 70, 60);
+    if (h <= 80)
+        return InterpolateLinear(h, 0.9f, 0.93f, 80, 70);
+    if (h <= 100)
+        return InterpolateLinear(h, 0.85f, 0.9f, 100, 80);
+    if (h <= 120)
+        return InterpolateLinear(h, 0.8f, 0.85f, 120, 100);
+    return 0.8f;
+}
+
+float VeneerFactor(float t) {
+    if (t <= 19)
+        return 1.1f;
+    if (t <= 26)
+        return InterpolateLinear(t, 1.05f, 1.1f, 26, 19);
+    if (t <= 33)
+        return InterpolateLinear(t, 1.0f, 1.05f, 33, 26);
+    if (t <= 42)
+        return InterpolateLinear(t, 0.95f, 1.0f, 42, 33);
+    return 0.95f;
+}
+
+Resistances SectionResistances(const DesignValues& v, float mB) {
+    // The resistances take the first-limit-state share factor, the modulus the second.
+    double common = static_cast<double>(v.mV) * v.mT * v.mD1 * v.mA * v.mSl * mB / v.Yh;
+    return {static_cast<float>(v.R0 * common), static_cast<float>(v.Rsh0 * common)};
+}
+
+} // namespace plankora

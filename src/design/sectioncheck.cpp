@@ -1,0 +1,112 @@
+#include "sectioncheck.h"
+
+#include "numtext.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace plankora {
+
+namespace {
+
+bool allFinite(std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Result<SectionCheck> CheckSection(const DesignValues& v, const std::vector<TProlet>& prolets,
+                                  float MaxM, float MaxQ, float b, float h) {
+    SectionCheck c;
+    c.b = b;
+    c.h = h;
+    c.MaxM = MaxM;
+    c.MaxQ = MaxQ;
+    const double bd = b, hd = h;
+    c.W = static_cast<float>(bd * hd * hd / 6);
+    c.I = static_cast<float>(bd * hd * hd * hd / 12);
+    c.S = static_cast<float>(bd * hd * hd / 8);
+    c.mB = HeightFactor(h);
+    Resistances r = SectionResistances(v, c.mB);
+    c.R = r.R;
+    c.Rsh = r.Rsh;
+
+    auto deflection = ComputeMaxDeflection(prolets, v.E, c.I);
+    if (!deflection)
+        return deflection.error();
+    c.deflection = *deflection;
+    c.f = static_cast<float>(static_cast<double>(c.deflection.f) * v.kYf);
+    c.fLimit = v.fLimit;
+
+    // 1 MPa is taken as 10 kg/cm2: the factors 0.1 and 10 turn MPa into kg-based units.
+    c.Mcap = static_cast<float>(static_cast<double>(c.W) * c.R * 0.1);
+    c.Qcap = static_cast<float>(static_cast<double>(c.Rsh) * 10 * c.I * b / c.S);
+    // 158.2 = 140 kf with kf = 1.13, the moment diagram of a uniformly loaded simple span.
+    c.Lp = v.Lp;
+    c.fi = static_cast<float>(158.2 * bd * bd / (static_cast<double>(v.Lp) * 100 * hd));
+    c.sigma =
+        static_cast<float>(static_cast<double>(MaxM) * 10 / (static_cast<double>(c.fi) * c.W));
+    // density 420 kg/m3
+    c.mass = static_cast<float>(bd * hd * v.Ltotal * 0.0001 * 420);
+
+    if (!allFinite({c.W, c.I, c.S, c.R, c.Rsh, c.f, c.Mcap, c.Qcap, c.fi, c.sigma, c.mass}) ||
+        !(c.fi > 0))
+        return Error{"Расчет невозможен: исходные данные приводят к значениям вне допустимого "
+                     "диапазона."};
+
+    JudgeSection(c);
+    return c;
+}
+
+void JudgeSection(SectionCheck& c) {
+    c.bendingOk = !(c.MaxM > c.Mcap);
+    c.shearOk = !(c.MaxQ > c.Qcap);
+    c.deflectionOk = !(c.f > c.fLimit);
+    c.stabilityOk = !(c.sigma > c.R);
+    c.stabilityEnsured = !(c.sigma >= c.R);
+}
+
+std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& in, DesignRead& read) {
+    auto kYf = parseFloat(in.loadFactor, in.decimalSeparator);
+    if (!kYf)
+        return DesignFailure{DesignFailure::Kind::error, kYf.error().message, {}};
+    read.values.kYf = *kYf;
+    auto Lp = parseFloat(read.restraintStepText, in.decimalSeparator);
+    if (!Lp)
+        return DesignFailure{DesignFailure::Kind::error, Lp.error().message, {}};
+    // fi divides by the restraint step
+    if (!(*Lp > 0))
+        return DesignFailure{DesignFailure::Kind::message,
+                             "Шаг раскрепления из плоскости должен быть больше нуля.", "leLp"};
+    read.values.Lp = *Lp;
+    return std::nullopt;
+}
+
+CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& prolets,
+                      bool simplified) {
+    CheckOutcome out;
+    out.read = ReadDesignValues(in, prolets, simplified, true);
+    if (out.read.failure) {
+        out.failure = out.read.failure;
+        return out;
+    }
+    if (auto f = ReadLoadFactorAndStep(in, out.read)) {
+        out.failure = f;
+        return out;
+    }
+    auto check = CheckSection(out.read.values, prolets, out.read.MaxM, out.read.MaxQ, out.read.b,
+                              out.read.h);
+    if (!check) {
+        out.failure = DesignFailure{DesignFailure::Kind::error, check.error().message, {}};
+        return out;
+    }
+    out.check = *check;
+    out.shortText = ShortResultsText(out.read.values, out.check, in.decimalSeparator);
+    out.longText = LongResultsText(in, out.read.restraintStepText, out.read.values, out.check);
+    return out;
+}
+
+} // namespace plankora

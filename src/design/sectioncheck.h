@@ -1,0 +1,75 @@
+#pragma once
+/// \file sectioncheck.h
+/// The four checks of one rectangular section: bending, shear, stability of the plane form
+/// of bending, deflection; and the check run of the design page.
+
+#include "deflection.h"
+#include "designvalues.h"
+#include "result.h"
+#include "styledtext.h"
+
+#include <optional>
+#include <vector>
+
+namespace plankora {
+
+/// Quantities and verdicts of one section under the beam's design forces.
+struct SectionCheck {
+    float b = 0, h = 0;            ///< cm
+    float W = 0;                   ///< cm3, section modulus
+    float I = 0;                   ///< cm4, moment of inertia
+    float S = 0;                   ///< cm3, first moment of the half section
+    float mB = 1;                  ///< height factor
+    float R = 0, Rsh = 0;          ///< MPa, design resistances of this section
+    float MaxM = 0, MaxQ = 0;      ///< kg*m, kg: the design forces
+    Deflection deflection;         ///< under the loads as entered, with its span and x
+    float f = 0;                   ///< mm, deflection times the load factor
+    float fLimit = 0;              ///< mm
+    float Mcap = 0;                ///< kg*m, bending capacity
+    float Qcap = 0;                ///< kg, shear capacity
+    float Lp = 0;                  ///< m, restraint step used for fi
+    float fi = 0;                  ///< buckling coefficient
+    float sigma = 0;               ///< MPa, bending stress for the stability check
+    float mass = 0;                ///< kg, whole beam
+    bool bendingOk = false;        ///< MaxM <= Mcap
+    bool shearOk = false;          ///< MaxQ <= Qcap
+    bool deflectionOk = false;     ///< f <= fLimit
+    bool stabilityOk = false;      ///< sigma <= R
+    bool stabilityEnsured = false; ///< sigma < R, the stricter verdict of the long text
+};
+
+/// Checks the section b x h (cm) with the run's design values (kYf and Lp filled in) and
+/// forces over the span list. Fails when the deflection cannot be computed or a quantity
+/// leaves the range of numbers.
+Result<SectionCheck> CheckSection(const DesignValues& values, const std::vector<TProlet>& prolets,
+                                  float MaxM, float MaxQ, float b, float h);
+
+/// Sets the five verdicts from the values and capacities: a value equal to its capacity
+/// passes; the long text's stability verdict alone needs sigma strictly below R.
+void JudgeSection(SectionCheck& check);
+
+/// Reads the load factor and the restraint step (the field's text after the run's default)
+/// into `read.values`. A restraint step of 0 or less stops the run with a message.
+std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& input, DesignRead& read);
+
+/// A whole check run: reading the page, the checks, both results texts.
+struct CheckOutcome {
+    DesignRead read;                      ///< forces and the filled restraint step, kept always
+    std::optional<DesignFailure> failure; ///< set: nothing below is meaningful
+    SectionCheck check;
+    StyledText shortText; ///< the results box
+    StyledText longText;  ///< the calculation report's text
+};
+
+CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
+                      bool simplified);
+
+/// The short results text of a check.
+StyledText ShortResultsText(const DesignValues& values, const SectionCheck& check, char sep);
+
+/// The long, step-by-step text of a check; `restraintStepText` is the Lp field's text as it
+/// stands after the run.
+StyledText LongResultsText(const DesignPageInput& input, const std::string& restraintStepText,
+                           const DesignValues& values, const SectionCheck& check);
+
+} // namespace plankora

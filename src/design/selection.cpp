@@ -1,0 +1,40 @@
+#include "selection.h"
+
+#include "sectioncheck.h"
+
+namespace plankora {
+
+SelectionOutcome RunSelection(const DesignPageInput& in, const std::vector<TProlet>& prolets,
+                              bool simplified) {
+    SelectionOutcome out;
+    out.read = ReadDesignValues(in, prolets, simplified, false);
+    if (out.read.failure) {
+        out.failure = out.read.failure;
+        return out;
+    }
+    // The load factor and the restraint step are the same for every section: read once.
+    if (auto f = ReadLoadFactorAndStep(in, out.read)) {
+        out.failure = f;
+        return out;
+    }
+    out.assortment = BuildAssortment();
+    for (auto& row : out.assortment) {
+        for (TSech& s : row) {
+            // cm, as the check run converts the typed width and height
+            float b = static_cast<float>(static_cast<double>(s.width) * 0.1);
+            float h = static_cast<float>(static_cast<double>(s.height) * 0.1);
+            auto c = CheckSection(out.read.values, prolets, out.read.MaxM, out.read.MaxQ, b, h);
+            if (!c) {
+                out.failure = DesignFailure{DesignFailure::Kind::error, c.error().message, {}};
+                return out;
+            }
+            s.bendingOk = c->bendingOk;
+            s.shearOk = c->shearOk;
+            s.stabilityOk = c->stabilityOk;
+            s.deflectionOk = c->deflectionOk;
+        }
+    }
+    return out;
+}
+
+} // namespace plankora

@@ -1,0 +1,317 @@
+#include "beams.h"
+#include "sectioncheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace plankora;
+using plankora::testing::spanWithForces;
+using plankora::testing::typicalBeam;
+using Style = StyledLine::Style;
+
+namespace {
+
+DesignPageInput section(const char* width, const char* height, char sep = ',') {
+    DesignPageInput in = DefaultDesignPageInput(sep);
+    in.width = width;
+    in.height = height;
+    return in;
+}
+
+std::vector<Style> styles(const StyledText& text) {
+    std::vector<Style> out;
+    for (const auto& l : text)
+        out.push_back(l.style);
+    return out;
+}
+
+const StyledLine* findLine(const StyledText& text, const std::string& start) {
+    for (const auto& l : text)
+        if (l.text.rfind(start, 0) == 0)
+            return &l;
+    return nullptr;
+}
+
+} // namespace
+
+// The Overview's everyday use: 6 m hinged span, 100 kg/m, section 100 x 300, defaults.
+TEST(SectionCheck, TypicalUsePassesEveryCheck) {
+    for (char sep : {',', '.'}) {
+        CheckOutcome out = RunCheck(section("100", "300", sep), typicalBeam(), false);
+        ASSERT_FALSE(out.failure) << out.failure->text;
+        const SectionCheck& c = out.check;
+        EXPECT_FLOAT_EQ(c.W, 1500);
+        EXPECT_FLOAT_EQ(c.I, 22500);
+        EXPECT_FLOAT_EQ(c.S, 1125);
+        EXPECT_NEAR(c.Mcap, 4422, 0.01);
+        EXPECT_NEAR(c.Qcap, 5720, 0.01);
+        EXPECT_NEAR(c.mass, 75.6, 1e-4);
+        // 5 q L^4 / 384 = 1687.5 kg*m3; times 1e6 / (E I) and the load factor 0.9
+        EXPECT_NEAR(c.f, 1687.5e6 / (11200.0 * 22500.0) * 0.9, 1e-3);
+        EXPECT_EQ(c.deflection.span, 0);
+        EXPECT_NEAR(c.deflection.x, 3, 1e-4);
+        EXPECT_FLOAT_EQ(c.fLimit, 30);
+        EXPECT_TRUE(c.bendingOk && c.shearOk && c.deflectionOk && c.stabilityOk);
+
+        ASSERT_EQ(out.shortText.size(), 32u);
+        EXPECT_EQ(out.shortText[2].text,
+                  "Mmax = 450 кг*м < M = 4422 кг*м. По моменту сечение проходит. (1 ГПС).");
+        EXPECT_EQ(out.shortText[3].text,
+                  "Qmax = 300 кг < Q = 5720 кг. По поперечной силе сечение проходит. (1 ГПС).");
+        EXPECT_EQ(out.shortText[4].text,
+                  "fmax = 6 мм < f = 30 мм. По прогибам сечение проходит. (2 ГПС).");
+        const std::string R = sep == ',' ? "29,5" : "29.5";
+        EXPECT_EQ(out.shortText[20].text,
+                  "Момент сопротивления сечения изгибу, R = " + R + " МПа.");
+        EXPECT_EQ(out.shortText[30].text,
+                  std::string("Масса балки - ") + (sep == ',' ? "75,6" : "75.6") + " кг.");
+        EXPECT_EQ(out.shortText[30].style, Style::bold);
+        EXPECT_EQ(
+            std::count(styles(out.shortText).begin(), styles(out.shortText).end(), Style::red), 0);
+    }
+}
+
+TEST(SectionCheck, ShortTextLayout) {
+    CheckOutcome out = RunCheck(section("100", "300"), typicalBeam(), false);
+    ASSERT_FALSE(out.failure);
+    const StyledText& t = out.shortText;
+    const std::pair<int, const char*> headings[] = {{0, "Результаты"},
+                                                    {7, "Коэффициенты условий работы"},
+                                                    {18, "Расчетные характеристики"},
+                                                    {24, "Геометрические характеристики"}};
+    for (auto [i, text] : headings) {
+        EXPECT_EQ(t[static_cast<std::size_t>(i)].style, Style::heading) << text;
+        EXPECT_EQ(t[static_cast<std::size_t>(i)].text, text);
+    }
+    for (int blank : {1, 6, 8, 17, 19, 23, 25, 29, 31})
+        EXPECT_EQ(t[static_cast<std::size_t>(blank)].text, "") << blank;
+    const char* coefficients[] = {
+        "Учет условий эксплуатации, mв = 1,000.",
+        "Учет температуры эксплуатации, mт = 1,000.",
+        "Учет доли напряжений от постоянных и временных длительных нагрузок (1 ГПС), mд = 1,000.",
+        "Учет доли напряжений от постоянных и временных длительных нагрузок (2 ГПС), mд = 0,800.",
+        "Учет высоты сечения, mб = 1,000.",
+        "Учет толщины шпона, mсл = 1,100.",
+        "Учет пропитки антипиренами, ma = 1,000.",
+        "Учет класса ответственности конструкции, Yh = 1,000.",
+    };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(t[static_cast<std::size_t>(9 + i)].text, coefficients[i]);
+    EXPECT_EQ(t[21].text, "Момент сопротивления сечения скалыванию, Rск = 2,9 МПа.");
+    EXPECT_EQ(t[22].text, "Модуль упругости, Е = 11200,0 МПа.");
+    EXPECT_EQ(t[26].text, "Момент сопротивления сечения, W = 1500,0 см3.");
+    EXPECT_EQ(t[27].text, "Момент инерции сечения, I = 22500,0 см4.");
+    EXPECT_EQ(t[28].text, "Статический момент сечения, S = 1125,0 см3.");
+}
+
+// fi = 158.2 b^2 / (Lp 100 h) and sigma = 10 M / (fi W) for 10 x 30 cm, Lp 3 m, M 2000 kg*m.
+TEST(SectionCheck, StabilityOfTheWorkedSection) {
+    DesignPageInput in = section("100", "300");
+    in.restraintStep = "3";
+    CheckOutcome out = RunCheck(in, {spanWithForces(6, 2000, 500)}, false);
+    ASSERT_FALSE(out.failure) << out.failure->text;
+    EXPECT_NEAR(out.check.fi, 158.2 * 100 / (3 * 100 * 30), 1e-5);
+    EXPECT_NEAR(out.check.sigma, 20000 / (out.check.fi * 1500), 1e-4);
+    EXPECT_EQ(out.shortText[5].text,
+              "Gmax = 7,6 МПа < R = 29,5 МПа. По устойчивости сечение проходит. (1 ГПС).");
+    const StyledLine* fi = findLine(out.longText, "Коэффициент продольного изгиба");
+    ASSERT_TRUE(fi);
+    EXPECT_EQ(fi->text, "Коэффициент продольного изгиба по формуле 23[2] fi = 1,758 (при Lp = "
+                        "3,00 м).");
+    ASSERT_TRUE(findLine(out.longText, "Напряжения изгиба"));
+    EXPECT_EQ(findLine(out.longText, "Напряжения изгиба")->text,
+              "Напряжения изгиба по формуле 22[2], Gmax = 7,6 МПа.");
+}
+
+// Only the failing line turns red; the lines around it keep their own attributes.
+TEST(SectionCheck, OnlyTheFailingLineIsRed) {
+    struct Case {
+        const char* what;
+        void (*breakIt)(SectionCheck&);
+        std::size_t redLine;
+        const char* text;
+    } cases[] = {
+        {"bending", [](SectionCheck& c) { c.MaxM = 5000; }, 2,
+         "Mmax = 5000 кг*м > M = 4422 кг*м. По моменту сечение не проходит. (1 ГПС)"},
+        {"shear", [](SectionCheck& c) { c.MaxQ = 6000; }, 3,
+         "Qmax = 6000 кг > Q = 5720 кг. По поперечной силе сечение не проходит. (1 ГПС)."},
+        {"deflection", [](SectionCheck& c) { c.f = 31; }, 4,
+         "fmax = 31 мм > f = 30 мм. По прогибам сечение не проходит. (2 ГПС)."},
+        {"stability", [](SectionCheck& c) { c.sigma = 30; }, 5,
+         "Gmax = 30,0 МПа > R = 29,5 МПа. По устойчивости сечение не проходит. (1 ГПС)."},
+    };
+    CheckOutcome base = RunCheck(section("100", "300"), typicalBeam(), false);
+    ASSERT_FALSE(base.failure);
+    const auto passingStyles = styles(base.shortText);
+    for (const auto& c : cases) {
+        SectionCheck check = base.check;
+        c.breakIt(check);
+        JudgeSection(check);
+        StyledText t = ShortResultsText(base.read.values, check, ',');
+        auto expected = passingStyles;
+        expected[c.redLine] = Style::red;
+        EXPECT_EQ(styles(t), expected) << c.what;
+        EXPECT_EQ(t[c.redLine].text, c.text);
+    }
+}
+
+// A value equal to its capacity passes; the long text alone calls sigma = R not ensured.
+TEST(SectionCheck, ValuesEqualToCapacitiesPass) {
+    CheckOutcome base = RunCheck(section("100", "300"), typicalBeam(), false);
+    ASSERT_FALSE(base.failure);
+    SectionCheck c = base.check;
+    c.MaxM = c.Mcap;
+    c.MaxQ = c.Qcap;
+    c.f = c.fLimit;
+    c.sigma = c.R;
+    JudgeSection(c);
+    EXPECT_TRUE(c.bendingOk && c.shearOk && c.deflectionOk && c.stabilityOk);
+    EXPECT_FALSE(c.stabilityEnsured);
+
+    StyledText shortText = ShortResultsText(base.read.values, c, ',');
+    for (std::size_t i = 2; i <= 5; ++i)
+        EXPECT_EQ(shortText[i].style, Style::plain) << i;
+    EXPECT_EQ(shortText[5].text,
+              "Gmax = 29,5 МПа < R = 29,5 МПа. По устойчивости сечение проходит. (1 ГПС).");
+
+    StyledText longText =
+        LongResultsText(section("100", "300"), base.read.restraintStepText, base.read.values, c);
+    auto line = [&](const char* start) {
+        const StyledLine* l = findLine(longText, start);
+        return l ? l->text : std::string("<missing>");
+    };
+    EXPECT_EQ(line(" Так как Mmax"),
+              " Так как Mmax < M (4422 кг*м < 4422 кг*м), прочность сечения на изгиб обеспечена.");
+    EXPECT_EQ(line(" Так как Qmax"),
+              " Так как Qmax < Q (5720 кг < 5720 кг), прочность сечения на сдвиг обеспечена.");
+    EXPECT_EQ(line(" Так как Gmax"), " Так как Gmax > R (29,5 МПа > 29,5 МПа), устойчивость "
+                                     "плоской формы деформирования не обеспечена.");
+    EXPECT_EQ(line("Так как допустимый"),
+              "Так как допустимый прогиб балки равен 30 мм, что больше чем максимальный, то "
+              "расчет по прогибам удовлетворителен.");
+
+    // just above each capacity fails
+    c.MaxM = std::nextafter(c.Mcap, 1e9f);
+    c.MaxQ = std::nextafter(c.Qcap, 1e9f);
+    c.f = std::nextafter(c.fLimit, 1e9f);
+    c.sigma = std::nextafter(c.R, 1e9f);
+    JudgeSection(c);
+    EXPECT_FALSE(c.bendingOk || c.shearOk || c.deflectionOk || c.stabilityOk);
+}
+
+TEST(SectionCheck, LongTextOfTheTypicalUse) {
+    DesignPageInput in = section("100", "300");
+    CheckOutcome out = RunCheck(in, typicalBeam(), false);
+    ASSERT_FALSE(out.failure);
+    const StyledText& t = out.longText;
+    ASSERT_EQ(t.size(), 62u); // no retardant, no first-state long share
+    EXPECT_EQ(t[0].text, "Исходные данные.");
+    EXPECT_EQ(t[0].style, Style::heading);
+    EXPECT_EQ(t[2].text, "Тип материала Plankora - ЛВЛ-1.");
+    EXPECT_EQ(t[3].text, "Размеры сечения bxh - 100x300 мм.");
+    EXPECT_EQ(t[4].text, "Толщина шпона - 3,2 мм.");
+    EXPECT_EQ(t[5].text, "Допустимый прогиб - L/200.");
+    EXPECT_EQ(t[6].text, "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС - 0,9.");
+    EXPECT_EQ(t[7].text, "Шаг раскрепления из плоскости - 6 м."); // filled from the span
+    EXPECT_EQ(t[8].text, "Класс ответственности конструкции - 2.");
+    EXPECT_EQ(t[9].text, "Класс условий эксплуатации конструкции -  1 (влажность материала "
+                         "8-12%, относительная влажность воздуха 40-60%, температура воздуха "
+                         "15-25С).");
+    EXPECT_EQ(t[10].text, "Момент сопротивления сечения, W = 1500,0 см3.");
+    EXPECT_EQ(t[14].text, "Расченые характеристики.");
+    EXPECT_EQ(t[16].text, "Сопротивление на изгиб по таблице 7[1] R' = 26,8 МПа.");
+    EXPECT_EQ(t[17].text, "Сопротивление скалыванию по таблице 7[1] Rск' = 2,6 МПа.");
+    EXPECT_EQ(t[18].text, "Модуль упругости по таблице 8[1] Е' = 14000 МПа.");
+    EXPECT_EQ(t[28].text,
+              "Расчетное сопротивление на изгиб R = R'*mв*mт*mд*mб*mсл*ma/Yh = 29,5 МПа.");
+    EXPECT_EQ(t[30].text, "Расчетный модуль упругости Е = Е'*mв*mт*mд = 11200,0 МПа.");
+    EXPECT_EQ(t[35].text, "Преобразуя формулу 17[2], максимальный момент, который может быть "
+                          "воспринят сечением, определяется по формуле M = W*R = 4422 кг*м.");
+    EXPECT_EQ(t[48].text, "Коэффициент продольного изгиба по формуле 23[2] fi = 0,879 (при Lp = "
+                          "6,00 м).");
+    EXPECT_EQ(t[55].text, "Максимальный прогиб - 6 мм (участок № 1 при х = 3,000 м).");
+    EXPECT_EQ(t[58].style, Style::heading);
+    EXPECT_EQ(t[58].text, "Литература.");
+    EXPECT_EQ(t[61].text, "[2] СТО 36554501-002-2010 ''Деревянные клееные и цельнодеревянные "
+                          "конструкции. Методы проектирования и расчета.''");
+    for (const auto& l : t)
+        EXPECT_NE(l.style, Style::red) << l.text;
+}
+
+TEST(SectionCheck, LongTextOptionalLinesAndServiceClass) {
+    DesignPageInput in = section("100", "300");
+    in.retardant = true;
+    in.longShare1 = true;
+    in.longShare2 = false; // writes nothing
+    in.serviceClass = 2;
+    in.restraintStep = "2,5";
+    CheckOutcome out = RunCheck(in, typicalBeam(), false);
+    ASSERT_FALSE(out.failure);
+    const StyledText& t = out.longText;
+    ASSERT_EQ(t.size(), 64u);
+    EXPECT_EQ(t[7].text, "Шаг раскрепления из плоскости - 2,5 м.");
+    EXPECT_EQ(t[9].text, "Класс условий эксплуатации конструкции -  3 (влажность материала более "
+                         "22%, относительная влажность воздуха и температура - не ограничены).");
+    EXPECT_EQ(t[10].text, "Элемент подвергнут глубокой пропитке антипиренами под давлением.");
+    EXPECT_EQ(t[11].text, "Напряжения от постоянных и временных длительных нагрузок составляют "
+                          "свыше 80% от напряжения от суммарных нагрузок.");
+    EXPECT_NE(findLine(t, "Коэффициент продольного изгиба")->text.find("(при Lp = 2,50 м)"),
+              std::string::npos);
+}
+
+TEST(SectionCheck, DeflectionSpanIsCountedFromOne) {
+    // 3 + 6 m continuous beam, the long span loaded: the largest deflection is in span 2
+    auto spans = plankora::testing::solveGeneral({"3", "6"}, {{"1", "q", "100", "0", "6", ""}});
+    CheckOutcome out = RunCheck(section("100", "300"), spans, false);
+    ASSERT_FALSE(out.failure) << out.failure->text;
+    EXPECT_EQ(out.check.deflection.span, 1);
+    const StyledLine* l = findLine(out.longText, "Максимальный прогиб - ");
+    ASSERT_TRUE(l);
+    EXPECT_NE(l->text.find("(участок № 2 при х = "), std::string::npos) << l->text;
+}
+
+TEST(SectionCheck, RestraintStepOfZeroStopsBeforeAnyText) {
+    for (const char* lp : {"0", "0,0"}) {
+        DesignPageInput in = section("100", "300");
+        in.restraintStep = lp;
+        CheckOutcome out = RunCheck(in, typicalBeam(), false);
+        ASSERT_TRUE(out.failure);
+        EXPECT_EQ(out.failure->text, "Шаг раскрепления из плоскости должен быть больше нуля.");
+        EXPECT_EQ(out.failure->focus, "leLp");
+        EXPECT_TRUE(out.shortText.empty());
+        EXPECT_TRUE(out.longText.empty());
+        EXPECT_FLOAT_EQ(out.read.MaxM, 450); // the forces are kept all the same
+    }
+}
+
+TEST(SectionCheck, LoadFactorOrStepThatIsNotANumberStopsTheRun) {
+    for (auto [yf, lp] : {std::pair{"0,9,", ""}, std::pair{"0,9", "3 м"}}) {
+        DesignPageInput in = section("100", "300");
+        in.loadFactor = yf;
+        in.restraintStep = lp;
+        CheckOutcome out = RunCheck(in, typicalBeam(), false);
+        ASSERT_TRUE(out.failure);
+        EXPECT_EQ(out.failure->kind, DesignFailure::Kind::error);
+        EXPECT_TRUE(out.shortText.empty());
+    }
+}
+
+// Numbers beyond the float range never reach a text as inf or nan.
+TEST(SectionCheck, OverflowingInputsStopTheRunInsteadOfPrintingInf) {
+    struct Case {
+        const char* width;
+        const char* height;
+        const char* yf;
+    } cases[] = {{"100", "300", "1e38"}, {"3e38", "300", "0,9"}, {"100", "1e20", "0,9"}};
+    for (const auto& c : cases) {
+        DesignPageInput in = section(c.width, c.height);
+        in.loadFactor = c.yf;
+        CheckOutcome out = RunCheck(in, typicalBeam(), false);
+        ASSERT_TRUE(out.failure) << c.width << " " << c.height << " " << c.yf;
+        EXPECT_TRUE(out.shortText.empty());
+        for (const char* bad : {"inf", "nan", "INF", "NAN"})
+            EXPECT_EQ(out.failure->text.find(bad), std::string::npos);
+    }
+}
