@@ -68,8 +68,8 @@ TEST(SectionCheck, TypicalUsePassesEveryCheck) {
         EXPECT_EQ(out.shortText[30].text,
                   std::string("Масса балки - ") + (sep == ',' ? "75,6" : "75.6") + " кг.");
         EXPECT_EQ(out.shortText[30].style, Style::bold);
-        EXPECT_EQ(
-            std::count(styles(out.shortText).begin(), styles(out.shortText).end(), Style::red), 0);
+        const auto lineStyles = styles(out.shortText);
+        EXPECT_EQ(std::count(lineStyles.begin(), lineStyles.end(), Style::red), 0);
     }
 }
 
