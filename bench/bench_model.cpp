@@ -1,2 +1,67 @@
+// Speed of the general solve and of the deflection: a 10-span beam with 5 loads per span
+// (the interactive case: both together should stay under 50 us) and long beams, whose cost
+// should grow linearly with the number of spans and loads.
+
+#include "deflection.h"
+#include "generalscheme.h"
+
 #include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace plankora;
+
+namespace {
+
+// Spans of 4,5 m; per span two point loads, two partial loads and one full-span load.
+GeneralSchemeInput beam(int spans) {
+    GeneralSchemeInput in;
+    in.decimalSeparator = ',';
+    in.leftSupport = supConsole;
+    in.rightSupport = supFixed;
+    for (int i = 0; i < spans; ++i) {
+        const std::string c = std::to_string(i);
+        in.spanTexts.push_back("4,5");
+        in.loads.push_back({c, "F", "250", "1,2", "", ""});
+        in.loads.push_back({c, "F", "125", "3,3", "", ""});
+        in.loads.push_back({c, "q", "80", "0,5", "1,5", ""});
+        in.loads.push_back({c, "q", "40", "2", "2,5", ""});
+        in.loads.push_back({c, "q", "100", "0", "4,5", ""});
+    }
+    return in;
+}
+
+void BM_SolveGeneralScheme(benchmark::State& state) {
+    const GeneralSchemeInput in = beam(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto s = SolveGeneralScheme(in);
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SolveGeneralScheme)->Arg(10)->Arg(50)->Arg(200)->Complexity(benchmark::oN);
+
+void BM_Deflection(benchmark::State& state) {
+    const auto solved = SolveGeneralScheme(beam(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        auto d = ComputeMaxDeflection(solved->prolets, 11200, 22500);
+        benchmark::DoNotOptimize(d);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Deflection)->Arg(10)->Arg(50)->Arg(200)->Complexity(benchmark::oN);
+
+// What one edit of a 10-span beam costs before a design check: solve, then one deflection.
+void BM_SolveAndDeflection10Spans(benchmark::State& state) {
+    const GeneralSchemeInput in = beam(10);
+    for (auto _ : state) {
+        auto s = SolveGeneralScheme(in);
+        auto d = ComputeMaxDeflection(s->prolets, 11200, 22500);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_SolveAndDeflection10Spans);
+
+} // namespace
+
 BENCHMARK_MAIN();

@@ -136,22 +136,33 @@ Slope slopeOfPiece(const BendingLine& line, float right) {
 // Real roots of A2*x^2 + A1*x + A0 in the stable form: t = -(A1 + sgn(A1)*sqrt(disc))/2, roots
 // A0/t and t/A2, listed as (sqrt(disc) - A1)/(2*A2) first. None when there is no real root: the
 // slope then keeps its sign over the piece and only the piece's ends matter.
-std::vector<float> quadraticRoots(const Slope& s) {
+// Up to three roots of a slope polynomial, without allocating.
+struct Roots {
+    std::array<float, 3> r{};
+    int count = 0;
+    void add(float v) { r[static_cast<std::size_t>(count++)] = v; }
+};
+
+Roots quadraticRoots(const Slope& s) {
+    Roots out;
     const double a2 = s.A2;
     const double a1 = s.A1;
     const double a0 = s.A0;
     const double disc = a1 * a1 - 4 * a2 * a0;
     if (!(disc >= 0))
-        return {};
+        return out;
     const double root = std::sqrt(disc);
     const double t = -(a1 + (a1 >= 0 ? root : -root)) / 2;
-    if (t == 0) // A1 = A0 = 0: a double root at 0
-        return {0.0f, 0.0f};
+    if (t == 0) { // A1 = A0 = 0: a double root at 0
+        out.add(0.0f);
+        out.add(0.0f);
+        return out;
+    }
     const float big = toFloat(t / a2);
     const float small = toFloat(a0 / t);
-    if (a1 >= 0)
-        return {small, big};
-    return {big, small};
+    out.add(a1 >= 0 ? small : big);
+    out.add(a1 >= 0 ? big : small);
+    return out;
 }
 
 // Running largest |EJ*y| with the span and position where it was first reached.
@@ -183,23 +194,29 @@ void searchLine(const BendingLine& line, int spanIndex, Search& search, bool ski
     for (std::size_t t = d.size(); t-- > 1;) {
         const float lo = d[t - 1];
         const float hi = d[t];
-        std::vector<float> candidates{hi, lo};
+        std::array<float, 5> candidates{hi, lo};
+        std::size_t count = 2;
         const Slope s = slopeOfPiece(line, hi);
-        std::vector<float> roots;
+        Roots roots;
         if (s.A3 != 0) {
             const std::array<float, 3> r = SolveCubic(s.A0, s.A1, s.A2, s.A3);
-            roots.assign(r.begin(), r.end());
+            for (float v : r)
+                roots.add(v);
         } else if (s.A2 != 0) {
             roots = quadraticRoots(s);
         } else if (s.A1 != 0) {
-            roots.push_back(toFloat(-static_cast<double>(s.A0) / s.A1));
+            roots.add(toFloat(-static_cast<double>(s.A0) / s.A1));
         } // else: a constant slope, only the two ends
-        for (float r : roots)
+        for (int k = 0; k < roots.count; ++k) {
+            const float r = roots.r[static_cast<std::size_t>(k)];
             if (lo < r && r < hi)
-                candidates.push_back(r);
-        for (float x : candidates)
+                candidates[count++] = r;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            const float x = candidates[k];
             if (!(skipTip && x == tip))
                 search.offer(deflectionAt(line, x), spanIndex, x);
+        }
     }
 }
 

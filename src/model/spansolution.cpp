@@ -224,24 +224,6 @@ double momentAt(const TProlet& p, const Reactions& r, double X, double edge) {
            (static_cast<double>(p.MRight) - p.MLeft) * X / L;
 }
 
-// Shear just right of X: every load that starts left of X + 0.0001.
-double shearRightOf(const TProlet& p, const Reactions& r, double X) {
-    const double edge = X + kSameX;
-    double Q = 0;
-    for (const TLL& w : p.loadsQ) {
-        const double x = w.x, s = w.s, q = w.q;
-        if (x < edge && edge > x + s)
-            Q -= q * s;
-        else if (x < edge && edge <= x + s)
-            Q -= q * (X - x);
-    }
-    for (const TDF& c : p.loadsF) {
-        if (c.x < edge)
-            Q -= c.F;
-    }
-    return Q + r.RA + r.V;
-}
-
 void sampleForces(TProlet& p) {
     const Reactions r = reactions(p);
     const std::size_t n = p.sampleX.size();
@@ -260,28 +242,42 @@ void sampleForces(TProlet& p) {
     p.sampleQLeft.reserve(n);
     p.sampleQRight.reserve(n + 1);
     bool positive = p.sampleQRight[0] > 0;
+    const double L = p.L;
+    const double MLeft = p.MLeft, MDiff = static_cast<double>(p.MRight) - p.MLeft;
     for (std::size_t i = 1; i < n; ++i) {
         const double X = p.sampleX[i];
-        const double H = X - kSameX;
-        double Qload = 0, I = 0, D = 0;
+        const double H = X - kSameX;      // just left of the point
+        const double HRight = X + kSameX; // just right of it
+        // one pass over the loads gives the shear on both sides, the moment, and the terms
+        // of the shear line between this point and the one before
+        double Qload = 0, I = 0, D = 0, Mload = 0, QloadRight = 0;
         for (const TLL& w : p.loadsQ) {
             const double x = w.x, s = w.s, q = w.q;
             if (x < H && H > x + s) {
                 Qload -= q * s;
                 I -= q * s;
+                Mload -= q * s * (X - x - s / 2);
             } else if (x < H && H <= x + s) {
                 Qload -= q * (X - x);
                 I += q * x;
                 D += q;
+                Mload -= q * (X - x) * (X - x) / 2;
             }
+            if (x < HRight && HRight > x + s)
+                QloadRight -= q * s;
+            else if (x < HRight && HRight <= x + s)
+                QloadRight -= q * (X - x);
         }
         for (const TDF& c : p.loadsF) {
             if (c.x < H) {
                 Qload -= c.F;
                 I -= c.F;
+                Mload -= static_cast<double>(c.F) * (X - c.x);
             }
+            if (c.x < HRight)
+                QloadRight -= c.F;
         }
-        const float M = f32(momentAt(p, r, X, H));
+        const float M = f32(MLeft + r.RA * X + Mload + MDiff * X / L);
         const float Qleft = f32(Qload + r.RA + r.V);
         p.sampleM.push_back(M);
         p.sampleQLeft.push_back(Qleft);
@@ -292,7 +288,7 @@ void sampleForces(TProlet& p) {
             p.xExtr = f32((static_cast<double>(r.RA) + I + r.V) / D);
             p.MExtr = f32(momentAt(p, r, p.xExtr, p.xExtr));
         }
-        const float Qright = f32(shearRightOf(p, r, X));
+        const float Qright = f32(QloadRight + r.RA + r.V);
         p.sampleQRight.push_back(Qright);
         positive = Qright > 0;
         if ((Qright > 0) != (Qleft > 0)) {

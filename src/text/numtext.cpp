@@ -1,7 +1,9 @@
 #include "numtext.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -29,44 +31,70 @@ Error notANumber(std::string_view text) {
 Result<double> parseNumber(std::string_view text, char sep) {
     if (text.empty() || text.size() > kMaxNumberText)
         return notANumber(text);
-    // Rebuild the text in the C locale's form (point separator) while checking its shape.
-    std::string plain;
+    // Check the shape and collect the digits; short numbers are converted exactly right here
+    // (at most 15 significant digits and a power of ten up to 22 are exact in a double, so
+    // one multiplication or division rounds correctly), longer ones by the C library.
     std::size_t i = 0;
+    bool negative = false;
     if (text[i] == '+' || text[i] == '-')
-        plain += text[i++];
-    int mantissaDigits = 0;
+        negative = text[i++] == '-';
+    int mantissaDigits = 0, significant = 0, fractionDigits = 0;
+    std::uint64_t mantissa = 0;
     bool seenSep = false;
     for (; i < text.size(); ++i) {
         char c = text[i];
         if (isDigit(c)) {
-            plain += c;
             ++mantissaDigits;
+            if (seenSep)
+                ++fractionDigits;
+            if (mantissa != 0 || c != '0')
+                ++significant;
+            if (significant <= 19)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
         } else if (c == sep && !seenSep) {
             seenSep = true;
-            plain += '.';
         } else {
             break;
         }
     }
     if (mantissaDigits == 0)
         return notANumber(text);
+    const std::size_t mantissaEnd = i;
+    long exponent = 0;
     if (i < text.size()) {
         if (text[i] != 'e' && text[i] != 'E')
             return notANumber(text);
-        plain += 'e';
         ++i;
+        bool expNegative = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            plain += text[i++];
+            expNegative = text[i++] == '-';
         int expDigits = 0;
         for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits)
-            plain += text[i];
+            if (exponent < 100000)
+                exponent = exponent * 10 + (text[i] - '0');
         if (expDigits == 0 || i != text.size())
             return notANumber(text);
+        if (expNegative)
+            exponent = -exponent;
     }
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(plain.c_str(), &end);
-    if (end != plain.c_str() + plain.size() || !std::isfinite(v))
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const long power = exponent - fractionDigits;
+    if (significant <= 15 && power >= -22 && power <= 22) {
+        double v = static_cast<double>(mantissa);
+        v = power < 0 ? v / kPow10[-power] : v * kPow10[power];
+        return negative ? -v : v;
+    }
+    // the standard library (locale-independent), on the text rewritten with a point separator
+    std::string plain(text.substr(0, mantissaEnd));
+    if (seenSep)
+        std::replace(plain.begin(), plain.end(), sep, '.');
+    plain += text.substr(mantissaEnd);
+    double v = 0;
+    const char* first = plain.c_str() + (plain[0] == '+' ? 1 : 0); // from_chars takes no '+'
+    auto res = std::from_chars(first, plain.c_str() + plain.size(), v);
+    if (res.ec != std::errc() || res.ptr != plain.c_str() + plain.size() || !std::isfinite(v))
         return notANumber(text);
     return v;
 }
@@ -121,9 +149,9 @@ Decimal expand(double v) {
         return d;
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.24e", v);
-    // buf: d.dddd...e[+-]xx
-    std::string s(buf);
+    // d.dddd...e[+-]xx, whatever the C locale says about separators
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 24);
+    std::string s(buf, res.ptr);
     auto e = s.find('e');
     d.digits = s.substr(0, 1) + s.substr(2, e - 2);
     d.point = std::atoi(s.c_str() + e + 1) + 1;
