@@ -49,6 +49,11 @@ public:
     void floodFill(int x, int y, const QColor& border);
 
 private:
+    /// One pixel, clipped to the picture.
+    void plot(int x, int y, QRgb rgb);
+    /// The pen's nib at one point of a path.
+    void stamp(int x, int y);
+
     QImage* m_image;
     QColor m_penColour = Qt::black;
     int m_penWidth = 1;

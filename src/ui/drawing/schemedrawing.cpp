@@ -1,0 +1,464 @@
+#include "schemedrawing.h"
+
+#include "numtext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace plankora::ui {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+// Rows of the scheme band and of the diagrams, in pixels.
+constexpr int kBandBottom = 105; // the scheme band ends above this row
+constexpr int kBeamRow = 56;
+constexpr int kMargin = 30; // the beam starts and ends 30 pixels from the edges
+constexpr double kMomentAxis = 215;
+constexpr double kShearAxis = 410;
+constexpr double kOrdinateSpan = 70; // the largest ordinate stands 70 pixels off its axis
+
+// Pixel column or row of a position: the position is rounded to a float, then truncated
+// toward zero. Positions far outside any picture are pinned a long way outside it, so no
+// out-of-range value is ever converted and nothing not finite reaches a pixel.
+int pixel(double position) {
+    constexpr double kFar = 1.0e6;
+    const float rounded = static_cast<float>(std::clamp(position, -kFar, kFar));
+    return static_cast<int>(std::trunc(rounded));
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// Label of a load or of a diagram ordinate: whole units.
+QString wholeLabel(double value, char sep) {
+    return text(formatFixed(value, 0, sep));
+}
+
+// ---- glyphs of the scheme band ----
+
+void groundLines(Canvas& canvas, int X) {
+    for (int y = 79; y <= 81; ++y) {
+        canvas.moveTo(X - 12, y);
+        canvas.lineTo(X + 12, y);
+    }
+}
+
+void DrawPinnedSupport(Canvas& canvas, int X) {
+    canvas.setPen(kBlack, 1);
+    groundLines(canvas, X);
+    canvas.moveTo(X - 7, 79);
+    canvas.lineTo(X, 59);
+    canvas.lineTo(X + 7, 79);
+    canvas.setBrush(kFaceColour);
+    canvas.ellipse(X - 4, 58, X + 4, 67);
+}
+
+void DrawRollerSupport(Canvas& canvas, int X) {
+    canvas.setPen(kBlack, 1);
+    groundLines(canvas, X);
+    canvas.moveTo(X, 59);
+    canvas.lineTo(X, 79);
+    canvas.setBrush(kFaceColour);
+    canvas.ellipse(X - 4, 70, X + 4, 79);
+    canvas.ellipse(X - 4, 58, X + 4, 67);
+}
+
+void DrawFixedEndLeft(Canvas& canvas) {
+    canvas.setPen(kBlack, 1);
+    canvas.setBrush(kBlack);
+    canvas.rectangle(23, 45, 30, 68);
+    for (int x : {30, 31}) {
+        canvas.moveTo(x, 45);
+        canvas.lineTo(x, 68);
+    }
+}
+
+void DrawFixedEndRight(Canvas& canvas) {
+    const int W = canvas.width();
+    canvas.setPen(kBlack, 1);
+    canvas.setBrush(kBlack);
+    canvas.rectangle(W - 29, 45, W - 21, 68);
+    for (int x : {W - 30, W - 31}) {
+        canvas.moveTo(x, 45);
+        canvas.lineTo(x, 68);
+    }
+}
+
+void labelOnFace(Canvas& canvas, const QColor& colour, int x, int y, const QString& label) {
+    canvas.setFontColour(colour);
+    canvas.setBrush(kFaceColour);
+    canvas.textOut(x, y, label);
+}
+
+void DrawForceGlyph(Canvas& canvas, const QString& label, const QColor& colour, float x) {
+    const int X = pixel(x);
+    canvas.setPen(colour, 1);
+    canvas.moveTo(X, 55);
+    canvas.lineTo(X - 4, 40);
+    canvas.lineTo(X + 4, 40);
+    canvas.lineTo(X, 55);
+    for (int shaft = X - 1; shaft <= X + 1; ++shaft) {
+        canvas.moveTo(shaft, 40);
+        canvas.lineTo(shaft, 15);
+    }
+    labelOnFace(canvas, colour, X + 4, 5, label);
+}
+
+void DrawLoadArrow(Canvas& canvas, const QColor& colour, float x) {
+    const int X = pixel(x);
+    canvas.setPen(colour, 1);
+    canvas.moveTo(X, 55);
+    canvas.lineTo(X - 3, 45);
+    canvas.lineTo(X + 3, 45);
+    canvas.lineTo(X, 55);
+    canvas.moveTo(X, 45);
+    canvas.lineTo(X, 35);
+}
+
+void DrawDistributedGlyph(Canvas& canvas, const QString& label, const QColor& colour, float start,
+                          float length) {
+    // An arrow every 15 pixels from the start, and one at the end.
+    const double arrows = std::ceil(static_cast<float>(length / 15.0f));
+    const float rightmost = static_cast<float>(canvas.width() + 15);
+    float position = start;
+    for (double i = 0; i < arrows && position <= rightmost; ++i) {
+        DrawLoadArrow(canvas, colour, position);
+        const float next = static_cast<float>(position + 15.0f);
+        if (next == position)
+            break; // too far off the picture to advance
+        position = next;
+    }
+    DrawLoadArrow(canvas, colour, static_cast<float>(start + length));
+    canvas.setPen(colour, 1);
+    canvas.moveTo(pixel(start), 35);
+    canvas.lineTo(pixel(static_cast<double>(start) + length + 1), 35);
+    labelOnFace(canvas, colour, pixel(static_cast<double>(start) + 4), 21, label);
+}
+
+void DrawSpanDimension(Canvas& canvas, int x1, int x2, const QString& label) {
+    canvas.setPen(kBlack, 1);
+    canvas.setBrush(kFaceColour);
+    canvas.moveTo(x1, 84);
+    canvas.lineTo(x1, 103);
+    canvas.moveTo(x2, 84);
+    canvas.lineTo(x2, 103);
+    canvas.moveTo(x1 - 5, 98);
+    canvas.lineTo(x2 + 5, 98);
+    canvas.moveTo(x1 - 4, 102);
+    canvas.lineTo(x1 + 4, 94);
+    canvas.moveTo(x2 - 4, 102);
+    canvas.lineTo(x2 + 4, 94);
+    const int w = canvas.textWidth(label);
+    labelOnFace(canvas, kBlack, (x2 - x1) / 2 - w / 2 + x1, 84, label);
+}
+
+// ---- loads as the band reads them ----
+
+// A load row with its numbers, or nothing when one of its texts does not convert.
+struct LoadNumbers {
+    bool force = false; ///< "F", otherwise "q"
+    float value = 0;
+    float x = 0;
+    float s = 0;
+};
+
+std::optional<LoadNumbers> readLoad(const LoadRow& row, char sep) {
+    LoadNumbers load;
+    if (row.type == "F")
+        load.force = true;
+    else if (row.type != "q")
+        return std::nullopt;
+    auto value = parseFloat(row.value, sep);
+    auto x = parseFloat(row.x, sep);
+    if (!value || !x)
+        return std::nullopt;
+    load.value = *value;
+    load.x = *x;
+    if (!load.force) {
+        auto s = parseFloat(row.s, sep);
+        if (!s)
+            return std::nullopt;
+        load.s = *s;
+    }
+    return load;
+}
+
+// Draws one load of a span whose left end lies `offset` metres from the beam's start.
+void drawLoad(Canvas& canvas, const LoadNumbers& load, const QColor& colour, float scale,
+              float offset, char sep) {
+    const QString label = wholeLabel(load.value, sep);
+    const float start = static_cast<float>(static_cast<double>(load.x) * scale + kMargin +
+                                           static_cast<double>(scale) * offset);
+    if (load.force)
+        DrawForceGlyph(canvas, label, colour, start);
+    else
+        DrawDistributedGlyph(canvas, label, colour, start,
+                             static_cast<float>(static_cast<double>(load.s) * scale));
+}
+
+} // namespace
+
+std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input) {
+    const int W = canvas.width();
+    const std::size_t spanCount = input.spanLengths.size();
+
+    // Total length and scale; no spans, or lengths that add up to nothing, leave no scheme.
+    float total = 0;
+    for (float L : input.spanLengths)
+        total = static_cast<float>(total + L);
+    const float scale = static_cast<float>(static_cast<double>(W - 2 * kMargin) / total);
+    if (spanCount == 0 || !(total > 0) || !std::isfinite(total) || !std::isfinite(scale)) {
+        canvas.setBrush(kFaceColour);
+        canvas.fillRect(0, 0, W, canvas.height());
+        return std::nullopt;
+    }
+
+    canvas.setBrush(kFaceColour);
+    canvas.fillRect(0, 0, W, kBandBottom);
+
+    canvas.setPen(kBlack, 3);
+    canvas.moveTo(kMargin, kBeamRow);
+    canvas.lineTo(W - kMargin, kBeamRow);
+
+    // Left ends of the spans, m from the beam's start, each a float sum of the lengths before.
+    std::vector<float> offsets(spanCount + 1, 0.0f);
+    for (std::size_t i = 0; i < spanCount; ++i)
+        offsets[i + 1] = static_cast<float>(offsets[i] + input.spanLengths[i]);
+    auto column = [scale](float metres) {
+        return pixel(static_cast<double>(metres) * scale + kMargin);
+    };
+
+    // Supports: the leftmost support is the pinned one, every other hinge a roller.
+    for (std::size_t i = 0; i < spanCount && i < 2; ++i) {
+        const int X = column(offsets[i]);
+        if (i == 0) {
+            if (input.leftSupport == supFixed)
+                DrawFixedEndLeft(canvas);
+            else if (input.leftSupport == supHinge)
+                DrawPinnedSupport(canvas, kMargin);
+        } else if (input.leftSupport == supConsole) {
+            DrawPinnedSupport(canvas, X);
+        } else {
+            DrawRollerSupport(canvas, X);
+        }
+    }
+    for (std::size_t i = 2; i < spanCount; ++i)
+        DrawRollerSupport(canvas, column(offsets[i]));
+    if (input.rightSupport == supFixed)
+        DrawFixedEndRight(canvas);
+    else if (input.rightSupport == supHinge)
+        DrawRollerSupport(canvas, column(total));
+
+    for (std::size_t k = 0; k < spanCount; ++k)
+        DrawSpanDimension(canvas, column(offsets[k]), column(offsets[k + 1]),
+                          text(formatFixed(input.spanLengths[k], 2, input.decimalSeparator)));
+
+    // Loads in black, span by span, each span's rows in table order.
+    const std::vector<std::int32_t> nodes =
+        NodeKinds(static_cast<int>(spanCount), input.leftSupport, input.rightSupport);
+    auto spanKind = [&nodes](std::size_t span) { return SpanKindOf(nodes[span], nodes[span + 1]); };
+    for (std::size_t r = 0; r < spanCount; ++r) {
+        const float L = input.spanLengths[r];
+        const std::string caption = std::to_string(r);
+        for (const LoadRow& row : input.loads) {
+            if (row.caption != caption)
+                continue;
+            const auto load = readLoad(row, input.decimalSeparator);
+            if (!load)
+                continue;
+            const bool fits = load->force ? PointLoadFits(load->x, L, spanKind(r))
+                                          : DistributedLoadFits(load->x, load->s, L);
+            if (fits)
+                drawLoad(canvas, *load, kBlack, scale, offsets[r], input.decimalSeparator);
+        }
+    }
+
+    // The chosen span in red over the beam.
+    if (spanCount >= 2 && input.chosenSpan >= 0 &&
+        static_cast<std::size_t>(input.chosenSpan) < spanCount) {
+        const auto k = static_cast<std::size_t>(input.chosenSpan);
+        canvas.setPen(kRed, 3);
+        canvas.moveTo(column(offsets[k]), kBeamRow);
+        canvas.lineTo(column(offsets[k + 1]), kBeamRow);
+    }
+
+    // The selected load in red over its black glyph.
+    if (input.selectedLoad >= 0 &&
+        static_cast<std::size_t>(input.selectedLoad) < input.loads.size()) {
+        const LoadRow& row = input.loads[static_cast<std::size_t>(input.selectedLoad)];
+        const auto span = parseInteger(row.caption);
+        const auto load = readLoad(row, input.decimalSeparator);
+        if (span && *span >= 0 && static_cast<std::size_t>(*span) < spanCount && load) {
+            const auto n = static_cast<std::size_t>(*span);
+            const float L = input.spanLengths[n];
+            // A selected force is shown anywhere short of the span's right end, and at a
+            // cantilever's free tip.
+            const bool shown = load->force ? (L > load->x || PointLoadFits(load->x, L, spanKind(n)))
+                                           : DistributedLoadFits(load->x, load->s, L);
+            if (shown)
+                drawLoad(canvas, *load, kRed, scale, offsets[n], input.decimalSeparator);
+        }
+    }
+    return scale;
+}
+
+void ClearDiagrams(Canvas& canvas) {
+    canvas.setBrush(kFaceColour);
+    canvas.fillRect(0, kBandBottom, canvas.width(), canvas.height());
+}
+
+namespace {
+
+// Vertical scale of one diagram and the rows its values map to.
+struct DiagramScale {
+    float D = 0; ///< pixels per metre along the beam
+    float H = 0; ///< pixels per unit of the value
+    double axis = 0;
+    int sign = 1; ///< +1: positive values below the axis, -1: above
+    int row(double value, double shift = 0) const { return pixel(value * sign * H + axis + shift); }
+    int col(double metres, double shift = kMargin) const { return pixel(metres * D + shift); }
+};
+
+// Writes a label when the value is not negligible; positive values sit at rowIfPositive.
+void valueLabel(Canvas& canvas, double value, int x, int rowIfNegative, int rowIfPositive,
+                char sep) {
+    if (!(std::fabs(value) > 0.001))
+        return;
+    canvas.textOut(x, value < 0 ? rowIfNegative : rowIfPositive, wholeLabel(value, sep));
+}
+
+void supportDot(Canvas& canvas, const DiagramScale& m, double metres) {
+    canvas.setPen(kRed, 3);
+    canvas.ellipse(m.col(metres, kMargin - 1), 214, m.col(metres, kMargin + 1), 216);
+    canvas.setPen(kBlue, 1);
+}
+
+std::size_t sampleCount(const TProlet& p) {
+    return std::min({p.sampleX.size(), p.sampleM.size(), p.sampleQLeft.size()});
+}
+
+void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const DiagramScale& m,
+                 char sep) {
+    canvas.setPen(kBlue, 1);
+    float X0 = 0;
+    for (std::size_t v = 0; v < prolets.size(); ++v) {
+        const TProlet& p = prolets[v];
+        const std::size_t n = sampleCount(p);
+        if (n < 2) {
+            X0 = static_cast<float>(X0 + p.L);
+            continue;
+        }
+        const double M0 = p.sampleM[0];
+        valueLabel(canvas, M0, m.col(X0, kMargin + 2), m.row(M0, -13), m.row(M0, 2), sep);
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const double xk = static_cast<double>(X0) + p.sampleX[k];
+            const double xk1 = static_cast<double>(X0) + p.sampleX[k + 1];
+            canvas.moveTo(m.col(xk), static_cast<int>(kMomentAxis));
+            canvas.lineTo(m.col(xk), m.row(p.sampleM[k]));
+            if (std::fabs(p.MExtr) > 0.0001f && p.sampleX[k] <= p.xExtr &&
+                p.xExtr < p.sampleX[k + 1]) {
+                // the extreme point between two samples: its ordinate, label and dot
+                const double xe = static_cast<double>(X0) + p.xExtr;
+                const int c = m.col(xe);
+                const int r = m.row(p.MExtr);
+                canvas.lineTo(c, r);
+                canvas.lineTo(c, static_cast<int>(kMomentAxis));
+                valueLabel(canvas, p.MExtr, m.col(xe, kMargin + 2), m.row(p.MExtr, -13),
+                           m.row(p.MExtr, 2), sep);
+                supportDot(canvas, m, xe);
+                canvas.moveTo(c, r);
+            }
+            canvas.lineTo(m.col(xk1), m.row(p.sampleM[k + 1]));
+            if (k + 2 == n)
+                canvas.lineTo(m.col(xk1), static_cast<int>(kMomentAxis));
+        }
+        supportDot(canvas, m, X0);
+        X0 = static_cast<float>(X0 + p.L);
+        if (v + 1 == prolets.size()) {
+            const double M = p.sampleM[n - 1];
+            const int w = canvas.textWidth(wholeLabel(M, sep));
+            valueLabel(canvas, M, m.col(X0, kMargin - 4 - w), m.row(M, -13), m.row(M, 2), sep);
+            supportDot(canvas, m, X0);
+        }
+    }
+}
+
+void drawShears(Canvas& canvas, const std::vector<TProlet>& prolets, const DiagramScale& q,
+                char sep) {
+    canvas.setPen(kRed, 1);
+    const int axis = static_cast<int>(kShearAxis);
+    float X0 = 0;
+    for (const TProlet& p : prolets) {
+        const std::size_t n = std::min(sampleCount(p), p.sampleQRight.size());
+        if (n < 2) {
+            X0 = static_cast<float>(X0 + p.L);
+            continue;
+        }
+        const double Q0 = p.sampleQLeft[0];
+        valueLabel(canvas, Q0, q.col(X0, kMargin + 2), q.row(Q0, 2), q.row(Q0, -13), sep);
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const int c0 = q.col(static_cast<double>(X0) + p.sampleX[k]);
+            const int c1 = q.col(static_cast<double>(X0) + p.sampleX[k + 1]);
+            canvas.moveTo(c0, axis);
+            canvas.lineTo(c0, q.row(p.sampleQRight[k]));
+            canvas.lineTo(c1, q.row(p.sampleQLeft[k + 1]));
+            canvas.lineTo(c1, axis);
+        }
+        X0 = static_cast<float>(X0 + p.L);
+        const double Q = p.sampleQRight.back();
+        const int w = canvas.textWidth(wholeLabel(Q, sep));
+        valueLabel(canvas, Q, q.col(X0, kMargin - 1 - w), q.row(Q, 2), q.row(Q, -13), sep);
+    }
+}
+
+bool finitePositive(double v) {
+    return std::isfinite(v) && v > 0;
+}
+
+} // namespace
+
+void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, float MaxQ,
+                  char decimalSeparator) {
+    const int W = canvas.width();
+    float total = 0;
+    for (const TProlet& p : prolets)
+        total = static_cast<float>(total + p.L);
+    const float D = static_cast<float>(static_cast<double>(W - 2 * kMargin) / total);
+    // Ordinates need a beam of some length and a largest value to scale by.
+    const bool beamDrawable = finitePositive(total) && std::isfinite(D);
+
+    canvas.setBrush(kFaceColour);
+
+    canvas.setFontColour(kBlue);
+    canvas.textOut(30, 115, QStringLiteral("Эпюра М, кг*м."));
+    canvas.setFontColour(kBlack);
+    canvas.setPen(kBlue, 3);
+    canvas.moveTo(kMargin, static_cast<int>(kMomentAxis));
+    canvas.lineTo(W - kMargin, static_cast<int>(kMomentAxis));
+    if (beamDrawable && MaxM != 0 && std::isfinite(MaxM)) {
+        const DiagramScale m{D, static_cast<float>(kOrdinateSpan / MaxM), kMomentAxis, 1};
+        if (std::isfinite(m.H))
+            drawMoments(canvas, prolets, m, decimalSeparator);
+    }
+
+    canvas.setFontColour(kRed);
+    canvas.textOut(30, 310, QStringLiteral("Эпюра Q, кг."));
+    canvas.setFontColour(kBlack);
+    canvas.setPen(kRed, 3);
+    canvas.moveTo(kMargin, static_cast<int>(kShearAxis));
+    canvas.lineTo(W - kMargin, static_cast<int>(kShearAxis));
+    if (beamDrawable && MaxQ != 0 && std::isfinite(MaxQ)) {
+        const DiagramScale q{D, static_cast<float>(kOrdinateSpan / MaxQ), kShearAxis, -1};
+        if (std::isfinite(q.H))
+            drawShears(canvas, prolets, q, decimalSeparator);
+    }
+}
+
+} // namespace plankora::ui

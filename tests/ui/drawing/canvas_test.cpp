@@ -1,0 +1,186 @@
+#include "canvas.h"
+#include "pixels.h"
+
+#include <gtest/gtest.h>
+
+namespace plankora::ui {
+namespace {
+
+using test::at;
+using test::blankImage;
+using test::kBlack;
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
+
+// Counts pixels of `colour` in the rectangle [left, right) x [top, bottom).
+int countColour(const QImage& image, const QColor& colour, int left, int top, int right,
+                int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            n += at(image, x, y) == colour ? 1 : 0;
+    return n;
+}
+
+struct LineCase {
+    const char* name;
+    QPoint from, to;
+};
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ThinLine : public testing::TestWithParam<LineCase> {};
+
+// A thin line covers its start, leaves out its end and is one pixel wide.
+TEST_P(ThinLine, StartDrawnEndLeftOut) {
+    const LineCase c = GetParam();
+    QImage image = blankImage(40, 40);
+    Canvas canvas(image);
+    canvas.setPen(kBlack);
+    canvas.moveTo(c.from.x(), c.from.y());
+    canvas.lineTo(c.to.x(), c.to.y());
+    EXPECT_EQ(at(image, c.from.x(), c.from.y()), kBlack);
+    EXPECT_EQ(at(image, c.to.x(), c.to.y()), kWhite);
+    const int steps = std::max(std::abs(c.to.x() - c.from.x()), std::abs(c.to.y() - c.from.y()));
+    EXPECT_EQ(countColour(image, kBlack, 0, 0, 40, 40), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, ThinLine,
+    testing::Values(LineCase{"right", {5, 10}, {25, 10}}, LineCase{"left", {25, 10}, {5, 10}},
+                    LineCase{"down", {7, 3}, {7, 30}}, LineCase{"up", {7, 30}, {7, 3}},
+                    LineCase{"diagonal", {2, 2}, {20, 20}}, LineCase{"steep", {30, 35}, {26, 5}},
+                    LineCase{"shallow", {1, 20}, {33, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Canvas, LinesChainFromTheCurrentPosition) {
+    QImage image = blankImage(20, 20);
+    Canvas canvas(image);
+    canvas.moveTo(2, 2);
+    canvas.lineTo(10, 2);
+    canvas.lineTo(10, 10); // the corner left out by the first line is drawn by the second
+    EXPECT_EQ(at(image, 10, 2), kBlack);
+    EXPECT_EQ(at(image, 10, 9), kBlack);
+    EXPECT_EQ(at(image, 10, 10), kWhite);
+}
+
+// A pen of width 3 is centred on the line and covers the end point with its round end.
+TEST(Canvas, WidePenIsCentredAndCoversTheEnd) {
+    QImage image = blankImage(60, 30);
+    Canvas canvas(image);
+    canvas.setPen(kBlue, 3);
+    canvas.moveTo(10, 15);
+    canvas.lineTo(50, 15);
+    for (int y : {14, 15, 16}) {
+        EXPECT_EQ(at(image, 10, y), kBlue) << y;
+        EXPECT_EQ(at(image, 50, y), kBlue) << y;
+        EXPECT_EQ(at(image, 9, y), kBlue) << y;
+        EXPECT_EQ(at(image, 51, y), kBlue) << y;
+    }
+    EXPECT_EQ(at(image, 30, 13), kWhite);
+    EXPECT_EQ(at(image, 30, 17), kWhite);
+    EXPECT_EQ(at(image, 8, 15), kWhite);
+    EXPECT_EQ(at(image, 52, 15), kWhite);
+}
+
+TEST(Canvas, FarAwayEndsAreClippedCheaply) {
+    QImage image = blankImage(30, 30);
+    Canvas canvas(image);
+    canvas.moveTo(-2000000000, 5);
+    canvas.lineTo(2000000000, 5);
+    EXPECT_EQ(countColour(image, kBlack, 0, 0, 30, 30), 30);
+}
+
+TEST(Canvas, RectangleLeavesOutRightAndBottomEdges) {
+    QImage image = blankImage(20, 20);
+    Canvas canvas(image);
+    canvas.setPen(kBlack);
+    canvas.setBrush(kRed);
+    canvas.rectangle(2, 3, 8, 10);
+    EXPECT_EQ(at(image, 2, 3), kBlack);
+    EXPECT_EQ(at(image, 7, 9), kBlack);
+    EXPECT_EQ(at(image, 8, 5), kWhite);
+    EXPECT_EQ(at(image, 5, 10), kWhite);
+    EXPECT_EQ(at(image, 4, 5), kRed);
+    EXPECT_EQ(countColour(image, kRed, 0, 0, 20, 20), 4 * 5);
+}
+
+TEST(Canvas, FillRectUsesTheBrushOnlyAndClips) {
+    QImage image = blankImage(20, 20);
+    Canvas canvas(image);
+    canvas.setBrush(kBlue);
+    canvas.fillRect(-5, 15, 40, 40);
+    EXPECT_EQ(countColour(image, kBlue, 0, 0, 20, 20), 20 * 5);
+    EXPECT_EQ(at(image, 0, 14), kWhite);
+}
+
+TEST(Canvas, EllipseStaysInsideItsBox) {
+    QImage image = blankImage(30, 30);
+    Canvas canvas(image);
+    canvas.setPen(kBlack);
+    canvas.setBrush(kRed);
+    canvas.ellipse(5, 5, 14, 16);
+    EXPECT_EQ(countColour(image, kBlack, 0, 0, 30, 30) + countColour(image, kRed, 0, 0, 30, 30),
+              countColour(image, kBlack, 5, 5, 14, 16) + countColour(image, kRed, 5, 5, 14, 16));
+    EXPECT_EQ(at(image, 9, 10), kRed);   // the middle takes the brush
+    EXPECT_EQ(at(image, 5, 10), kBlack); // the left and top edges are on the outline
+    EXPECT_EQ(at(image, 9, 5), kBlack);
+    EXPECT_EQ(at(image, 13, 10), kBlack); // last column inside the box
+    EXPECT_EQ(at(image, 5, 5), kWhite);   // corners stay outside the curve
+}
+
+TEST(Canvas, TextOutFillsItsBackgroundWithTheBrush) {
+    QImage image = blankImage(120, 40);
+    Canvas canvas(image);
+    canvas.setBrush(kBlue);
+    canvas.setFontColour(kRed);
+    const QString text = QStringLiteral("Эпюра 12");
+    canvas.textOut(10, 5, text);
+    const int w = canvas.textWidth(text);
+    const int h = canvas.textHeight(text);
+    ASSERT_GT(w, 20);
+    ASSERT_GE(h, 10);
+    EXPECT_EQ(countColour(image, kBlue, 0, 0, 120, 40) + countColour(image, kRed, 0, 0, 120, 40),
+              w * h);
+    EXPECT_GT(countColour(image, kRed, 10, 5, 10 + w, 5 + h), 20);
+    EXPECT_EQ(at(image, 10 + w, 5), kWhite);
+    EXPECT_EQ(at(image, 10, 5 + h), kWhite);
+}
+
+TEST(Canvas, FloodFillStopsAtTheBorderColour) {
+    QImage image = blankImage(30, 30);
+    Canvas canvas(image);
+    canvas.setPen(kBlack);
+    canvas.moveTo(5, 5);
+    canvas.lineTo(20, 5);
+    canvas.lineTo(20, 20);
+    canvas.lineTo(5, 20);
+    canvas.lineTo(5, 5);
+    // a blue stroke inside is not a border: the fill runs over it
+    canvas.setPen(kBlue);
+    canvas.moveTo(8, 8);
+    canvas.lineTo(12, 8);
+    canvas.setBrush(kRed);
+    canvas.floodFill(10, 12, kBlack);
+    EXPECT_EQ(countColour(image, kRed, 0, 0, 30, 30), 14 * 14);
+    EXPECT_EQ(at(image, 9, 8), kRed);
+    EXPECT_EQ(at(image, 2, 2), kWhite);
+
+    // starting on the border fills nothing
+    canvas.setBrush(kBlue);
+    canvas.floodFill(5, 10, kBlack);
+    EXPECT_EQ(countColour(image, kBlue, 0, 0, 30, 30), 0);
+}
+
+TEST(Canvas, FloodFillWithTheBorderColourStillEnds) {
+    QImage image = blankImage(10, 10);
+    Canvas canvas(image);
+    canvas.setBrush(kBlack);
+    canvas.floodFill(3, 3, kBlack);
+    EXPECT_EQ(countColour(image, kBlack, 0, 0, 10, 10), 100);
+}
+
+} // namespace
+} // namespace plankora::ui

@@ -1,0 +1,441 @@
+#include "pixels.h"
+#include "schemedrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace plankora::ui {
+namespace {
+
+using test::at;
+using test::blankImage;
+using test::hasColourIn;
+using test::kBlack;
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
+using test::textAt;
+
+constexpr int W = 623;
+constexpr int H = 503;
+
+// Column of a position d metres from the beam's start at the given scale.
+int col(double d, float scale) {
+    return static_cast<int>(static_cast<float>(d * scale + 30));
+}
+
+class SchemeBand : public testing::Test {
+protected:
+    // The picture starts white, so what the drawing leaves untouched shows.
+    QImage image = blankImage(W, H);
+    Canvas canvas{image};
+    SchemeDrawInput input;
+
+    std::optional<float> draw() { return DrawScheme(canvas, input); }
+    LoadRow force(const char* span, const char* value, const char* x) {
+        return {span, "F", value, x, "", ""};
+    }
+    LoadRow distributed(const char* span, const char* value, const char* x, const char* s) {
+        return {span, "q", value, x, s, ""};
+    }
+};
+
+TEST_F(SchemeBand, BeamLineFillsTheWidthAtRow56) {
+    input.spanLengths = {6.0f};
+    const auto scale = draw();
+    ASSERT_TRUE(scale);
+    EXPECT_FLOAT_EQ(*scale, 563.0f / 6.0f);
+    for (int x : {30, 100, 311, 592, 593})
+        for (int y : {55, 56, 57})
+            EXPECT_EQ(at(image, x, y), kBlack) << x << "," << y;
+    EXPECT_EQ(at(image, 311, 54), kFaceColour);
+    EXPECT_EQ(at(image, 311, 58), kFaceColour);
+    // the band is face coloured, the area below it untouched
+    EXPECT_EQ(at(image, 5, 5), kFaceColour);
+    EXPECT_EQ(at(image, 5, 104), kFaceColour);
+    EXPECT_EQ(at(image, 5, 105), kWhite);
+}
+
+enum Glyph { None, Pinned, Roller, FixedLeft, FixedRight };
+
+struct SupportCase {
+    const char* name;
+    std::vector<float> spans;
+    int left, right;
+    std::vector<Glyph> nodes; // what stands at every node, left to right
+};
+void PrintTo(const SupportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Supports : public SchemeBand, public testing::WithParamInterface<SupportCase> {};
+
+TEST_P(Supports, GlyphByKindAtEveryNode) {
+    const SupportCase& c = GetParam();
+    input.spanLengths = c.spans;
+    input.leftSupport = c.left;
+    input.rightSupport = c.right;
+    const float scale = *draw();
+    float offset = 0;
+    for (std::size_t i = 0; i < c.nodes.size(); ++i) {
+        const int X = col(offset, scale);
+        SCOPED_TRACE(testing::Message() << "node " << i << " at " << X);
+        const bool ground = at(image, X - 12, 80) == kBlack && at(image, X + 11, 81) == kBlack;
+        switch (c.nodes[i]) {
+        case Pinned:
+            EXPECT_TRUE(ground);
+            EXPECT_EQ(at(image, X - 4, 62), kBlack); // the hinge
+            EXPECT_EQ(at(image, X, 62), kFaceColour);
+            EXPECT_TRUE(hasColourIn(image, kBlack, X - 6, 70, X - 1, 71)); // both legs
+            EXPECT_TRUE(hasColourIn(image, kBlack, X + 2, 70, X + 7, 71));
+            EXPECT_EQ(at(image, X, 68), kFaceColour);
+            break;
+        case Roller:
+            EXPECT_TRUE(ground);
+            EXPECT_EQ(at(image, X, 68), kBlack); // the rod between the two rollers
+            EXPECT_EQ(at(image, X - 4, 62), kBlack);
+            EXPECT_EQ(at(image, X - 4, 74), kBlack);
+            EXPECT_EQ(at(image, X, 74), kFaceColour);
+            break;
+        case FixedLeft:
+            EXPECT_FALSE(ground);
+            for (int y : {45, 56, 67})
+                for (int x : {23, 29, 30, 31})
+                    EXPECT_EQ(at(image, x, y), kBlack) << x << "," << y;
+            EXPECT_EQ(at(image, 22, 50), kFaceColour);
+            EXPECT_EQ(at(image, 25, 68), kFaceColour);
+            break;
+        case FixedRight:
+            EXPECT_FALSE(ground);
+            for (int y : {45, 56, 67})
+                for (int x : {W - 31, W - 30, W - 29, W - 22})
+                    EXPECT_EQ(at(image, x, y), kBlack) << x << "," << y;
+            EXPECT_EQ(at(image, W - 21, 50), kFaceColour);
+            break;
+        case None:
+            EXPECT_FALSE(hasColourIn(image, kBlack, X - 12, 58, X + 12, 83));
+            break;
+        }
+        if (i < c.spans.size())
+            offset = static_cast<float>(offset + c.spans[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SchemeBand, Supports,
+    testing::Values(
+        SupportCase{"HingeHinge", {6}, supHinge, supHinge, {Pinned, Roller}},
+        SupportCase{"FixedFixed", {6}, supFixed, supFixed, {FixedLeft, FixedRight}},
+        SupportCase{"FixedConsole", {6}, supFixed, supConsole, {FixedLeft, None}},
+        SupportCase{"ConsoleFixed", {6}, supConsole, supFixed, {None, FixedRight}},
+        SupportCase{
+            "ThreeSpansHinged", {2, 3, 1.5f}, supHinge, supHinge, {Pinned, Roller, Roller, Roller}},
+        SupportCase{"LeftConsolePinsTheFirstSupport",
+                    {2, 3, 1.5f},
+                    supConsole,
+                    supHinge,
+                    {None, Pinned, Roller, Roller}},
+        SupportCase{
+            "BothConsoles", {1, 4, 1}, supConsole, supConsole, {None, Pinned, Roller, None}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchemeBand, ChosenSpanIsRedOnlyWithTwoSpansOrMore) {
+    input.spanLengths = {2.0f, 4.0f};
+    input.chosenSpan = 1;
+    const float scale = *draw();
+    const int from = col(2, scale);
+    for (int y : {55, 56, 57}) {
+        EXPECT_EQ(at(image, from + 1, y), kRed);
+        EXPECT_EQ(at(image, 500, y), kRed);
+        EXPECT_EQ(at(image, from - 3, y), kBlack);
+    }
+
+    input.spanLengths = {6.0f};
+    input.chosenSpan = 0;
+    draw();
+    EXPECT_FALSE(hasColourIn(image, kRed, 0, 0, W, 105));
+}
+
+TEST_F(SchemeBand, ForceGlyphBlackAndRedWhenSelected) {
+    input.spanLengths = {6.0f};
+    input.loads = {force("0", "250", "3")};
+    const float scale = *draw();
+    const int X = col(3, scale);
+    for (int x : {X - 1, X, X + 1})
+        EXPECT_EQ(at(image, x, 20), kBlack);
+    EXPECT_EQ(at(image, X, 54), kBlack); // arrow tip, just above the beam
+    EXPECT_EQ(at(image, X - 4, 40), kBlack);
+    EXPECT_EQ(at(image, X + 2, 20), kFaceColour);
+    EXPECT_TRUE(textAt(image, X + 4, 5, "250", kBlack));
+
+    input.selectedLoad = 0;
+    draw();
+    EXPECT_EQ(at(image, X, 20), kRed);
+    EXPECT_EQ(at(image, X, 54), kRed);
+    EXPECT_TRUE(textAt(image, X + 4, 5, "250", kRed));
+}
+
+TEST_F(SchemeBand, ForceOnASupportOnlyShowsWhenSelectedAtTheLeft) {
+    input.spanLengths = {6.0f};
+    input.loads = {force("0", "100", "0"), force("0", "100", "6")};
+    draw();
+    EXPECT_FALSE(hasColourIn(image, kBlack, 0, 15, W, 41));
+
+    input.selectedLoad = 0; // a selected force at x = 0 stands in red on the left support
+    draw();
+    EXPECT_EQ(at(image, 30, 20), kRed);
+    input.selectedLoad = 1; // at x = L it is not drawn at all
+    draw();
+    EXPECT_FALSE(hasColourIn(image, kRed, 0, 0, W, 105));
+}
+
+TEST_F(SchemeBand, ForceAtACantileverTipIsDrawn) {
+    struct Case {
+        int left, right;
+        const char* x;
+        int column;
+    };
+    for (const Case c :
+         {Case{supFixed, supConsole, "6", W - 30}, Case{supConsole, supFixed, "0", 30}}) {
+        SCOPED_TRACE(c.x);
+        input.spanLengths = {6.0f};
+        input.leftSupport = c.left;
+        input.rightSupport = c.right;
+        input.loads = {force("0", "100", c.x)};
+        input.selectedLoad = -1;
+        draw();
+        EXPECT_EQ(at(image, c.column, 20), kBlack);
+        input.selectedLoad = 0;
+        draw();
+        EXPECT_EQ(at(image, c.column, 20), kRed);
+    }
+}
+
+TEST_F(SchemeBand, DistributedGlyphHasAnArrowEvery15PixelsAndOneAtTheEnd) {
+    input.spanLengths = {6.0f};
+    input.loads = {distributed("0", "100", "1", "2")};
+    const float scale = *draw();
+    const float start = static_cast<float>(1.0 * scale + 30);
+    const float length = 2.0f * scale;
+    std::vector<int> arrows;
+    float p = start;
+    for (int i = 0; i < static_cast<int>(std::ceil(length / 15.0f)); ++i, p += 15.0f)
+        arrows.push_back(static_cast<int>(p));
+    arrows.push_back(static_cast<int>(start + length));
+    ASSERT_EQ(arrows.size(), 14u);
+    for (int X : arrows) {
+        EXPECT_EQ(at(image, X, 40), kBlack) << X; // shaft
+        EXPECT_EQ(at(image, X, 54), kBlack) << X; // tip
+    }
+    EXPECT_EQ(at(image, arrows[0] + 8, 40), kFaceColour); // between two arrows
+    // the top line runs from the first arrow to one pixel past the last
+    EXPECT_EQ(at(image, arrows.front(), 35), kBlack);
+    EXPECT_EQ(at(image, arrows.back(), 35), kBlack);
+    EXPECT_EQ(at(image, arrows.back() + 1, 35), kFaceColour);
+    EXPECT_EQ(at(image, arrows.front() - 1, 35), kFaceColour);
+    EXPECT_TRUE(textAt(image, static_cast<int>(start + 4), 21, "100", kBlack));
+}
+
+TEST_F(SchemeBand, DistributedLoadMustFitItsSpan) {
+    input.spanLengths = {3.0f, 3.0f};
+    input.chosenSpan = -1;
+    input.loads = {distributed("0", "100", "1", "2"),    // ends exactly at L: drawn
+                   distributed("1", "100", "1", "2,01"), // overruns: never drawn
+                   distributed("5", "100", "0", "1"),    // no such span
+                   distributed("1", "1x0", "0", "1"),    // value does not convert
+                   {"1", "Z", "100", "0", "1", ""}};     // unknown type
+    const float scale = *draw();
+    EXPECT_EQ(at(image, col(1, scale), 40), kBlack);
+    EXPECT_TRUE(hasColourIn(image, kBlack, col(3, scale) - 1, 40, col(3, scale) + 2, 41));
+    EXPECT_FALSE(hasColourIn(image, kBlack, col(3, scale) + 5, 15, W, 50));
+    for (int row = 1; row < 5; ++row) {
+        input.selectedLoad = row;
+        draw();
+        EXPECT_FALSE(hasColourIn(image, kRed, 0, 0, W, 105)) << row;
+    }
+    input.selectedLoad = 0;
+    draw();
+    EXPECT_EQ(at(image, col(1, scale), 40), kRed);
+}
+
+TEST_F(SchemeBand, SpanDimensionsWithTicksAndLength) {
+    input.spanLengths = {2.0f, 4.0f};
+    input.decimalSeparator = '.';
+    const float scale = *draw();
+    const int x1 = col(2, scale);
+    const int x2 = W - 30;
+    for (int X : {30, x1, x2}) {
+        for (int y : {84, 90, 102})
+            EXPECT_EQ(at(image, X, y), kBlack) << X << "," << y; // extension line
+        EXPECT_EQ(at(image, X - 4, 102), kBlack);                // tick from lower left
+        EXPECT_EQ(at(image, X + 3, 95), kBlack);                 // to upper right
+        EXPECT_EQ(at(image, X - 4, 94), kFaceColour);
+        EXPECT_EQ(at(image, X, 103), kFaceColour);
+    }
+    EXPECT_EQ(at(image, 25, 98), kBlack); // dimension line runs 5 pixels past both ends
+    EXPECT_EQ(at(image, x2 + 4, 98), kBlack);
+    EXPECT_EQ(at(image, x2 + 5, 98), kFaceColour);
+    const int w = canvas.textWidth("4.00");
+    EXPECT_TRUE(textAt(image, (x2 - x1) / 2 - w / 2 + x1, 84, "4.00", kBlack));
+    EXPECT_TRUE(
+        textAt(image, (x1 - 30) / 2 - canvas.textWidth("2.00") / 2 + 30, 84, "2.00", kBlack));
+}
+
+TEST_F(SchemeBand, NoSpansOrNoLengthClearsTheWholePicture) {
+    for (const std::vector<float>& spans :
+         {std::vector<float>{}, std::vector<float>{0.0f}, std::vector<float>{2.0f, -2.0f}}) {
+        image.fill(kWhite);
+        input.spanLengths = spans;
+        input.loads = {force("0", "100", "1")};
+        input.selectedLoad = 0;
+        EXPECT_FALSE(draw());
+        EXPECT_FALSE(hasColourIn(image, kWhite, 0, 0, W, H));
+        EXPECT_FALSE(hasColourIn(image, kBlack, 0, 0, W, H));
+        EXPECT_FALSE(hasColourIn(image, kRed, 0, 0, W, H));
+    }
+}
+
+TEST_F(SchemeBand, FarOffLoadsStayHarmless) {
+    input.spanLengths = {6.0f};
+    input.loads = {distributed("0", "100", "-1e30", "1e30"), distributed("0", "1", "0", "-1e20"),
+                   force("0", "1", "-1e35")};
+    input.selectedLoad = 2;
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(at(image, 311, 56), kBlack);
+}
+
+// ---- diagrams ----
+
+// A simply supported span of length L under q over its whole length, sampled every 0.1 m.
+TProlet simpleSpan(float L, float q) {
+    TProlet p;
+    p.kind = skHingedHinged;
+    p.L = L;
+    const int n = static_cast<int>(std::lround(L / 0.1));
+    for (int i = 0; i <= n; ++i) {
+        const float x = static_cast<float>(i * 0.1);
+        p.sampleX.push_back(x);
+        p.sampleM.push_back(q * x * (L - x) / 2);
+        p.sampleQLeft.push_back(q * (L / 2 - x));
+        p.sampleQRight.push_back(q * (L / 2 - x));
+    }
+    p.sampleQRight.push_back(p.sampleQRight.back());
+    p.xExtr = L / 2;
+    p.MExtr = q * L * L / 8;
+    p.loadsQ.push_back({q, 0, L});
+    return p;
+}
+
+class Diagrams : public SchemeBand {
+protected:
+    void SetUp() override {
+        input.spanLengths = {6.0f};
+        draw();
+        ClearDiagrams(canvas);
+    }
+    static bool onAxis(int y) { return (y >= 213 && y <= 217) || (y >= 408 && y <= 412); }
+};
+
+TEST_F(Diagrams, ClearingFillsOnlyBelowTheBand) {
+    DrawDiagrams(canvas, {simpleSpan(6, 100)}, 450, 300, ',');
+    ClearDiagrams(canvas);
+    EXPECT_FALSE(hasColourIn(image, kBlue, 0, 105, W, H));
+    EXPECT_FALSE(hasColourIn(image, kRed, 0, 105, W, H));
+    EXPECT_FALSE(hasColourIn(image, kBlack, 0, 105, W, H));
+    EXPECT_EQ(at(image, 311, 56), kBlack); // the scheme stays
+}
+
+TEST_F(Diagrams, AxesAndNothingElseForAnUnloadedBeam) {
+    TProlet p = simpleSpan(6, 0);
+    p.xExtr = 0;
+    p.MExtr = 0;
+    DrawDiagrams(canvas, {p}, 0, 0, ',');
+    for (int y : {214, 215, 216}) {
+        EXPECT_EQ(at(image, 30, y), kBlue);
+        EXPECT_EQ(at(image, 593, y), kBlue);
+    }
+    for (int y : {409, 410, 411}) {
+        EXPECT_EQ(at(image, 30, y), kRed);
+        EXPECT_EQ(at(image, 593, y), kRed);
+    }
+    EXPECT_EQ(at(image, 311, 213), kFaceColour);
+    EXPECT_EQ(at(image, 311, 412), kFaceColour);
+    EXPECT_TRUE(textAt(image, 30, 115, QStringLiteral("Эпюра М, кг*м."), kBlue));
+    EXPECT_TRUE(textAt(image, 30, 310, QStringLiteral("Эпюра Q, кг."), kRed));
+    // no ordinates, labels or dots
+    EXPECT_FALSE(hasColourIn(image, kRed, 0, 135, W, 300));
+    EXPECT_FALSE(hasColourIn(image, kBlue, 0, 135, W, 213));
+    EXPECT_FALSE(hasColourIn(image, kBlue, 0, 217, W, H));
+    EXPECT_FALSE(hasColourIn(image, kRed, 0, 330, W, 408));
+    EXPECT_FALSE(hasColourIn(image, kRed, 0, 412, W, H));
+    EXPECT_FALSE(hasColourIn(image, kBlack, 0, 105, W, H));
+}
+
+TEST_F(Diagrams, SimplySupportedSpanUnderFullLoad) {
+    const float D = 563.0f / 6.0f;
+    DrawDiagrams(canvas, {simpleSpan(6, 100)}, 450, 300, ',');
+    // red dots on the moment axis at both supports and under the largest moment
+    for (int X : {30, col(3, D), 593}) {
+        EXPECT_EQ(at(image, X, 215), kRed) << X;
+        EXPECT_EQ(at(image, X - 1, 214), kRed) << X;
+    }
+    EXPECT_EQ(at(image, 100, 215), kBlue);
+    // moment ordinate at 1.5 m: 337.5 kg*m, 52 pixels below the axis
+    EXPECT_EQ(at(image, col(1.5, D), 240), kBlue);
+    EXPECT_EQ(at(image, col(1.5, D), 266), kBlue);
+    EXPECT_EQ(at(image, col(1.5, D), 270), kFaceColour);
+    // the deepest point of the parabola reaches 70 pixels below the axis
+    EXPECT_TRUE(hasColourIn(image, kBlue, col(3, D) - 2, 284, col(3, D) + 2, 286));
+    EXPECT_FALSE(hasColourIn(image, kBlue, 0, 287, W, 300));
+    EXPECT_TRUE(textAt(image, col(3, D) + 2, 287, "450", kBlack));
+    // shear ordinate at 1.5 m: 150 kg, 35 pixels above the axis
+    EXPECT_EQ(at(image, col(1.5, D), 390), kRed);
+    EXPECT_EQ(at(image, col(1.5, D), 371), kFaceColour);
+    // shear at 4.5 m: -150 kg below the axis
+    EXPECT_EQ(at(image, col(4.5, D), 430), kRed);
+    EXPECT_EQ(at(image, col(4.5, D), 390), kFaceColour);
+    EXPECT_TRUE(textAt(image, 32, 327, "300", kBlack));
+    const int w = canvas.textWidth("-300");
+    EXPECT_TRUE(textAt(image, 593 - 1 - w, 482, "-300", kBlack));
+}
+
+TEST_F(Diagrams, HoggingMomentIsLabelledAboveTheAxis) {
+    // a cantilever fixed at the left under a tip force of 100 kg: M = -100 (2 - x)
+    TProlet p;
+    p.kind = skFixedFree;
+    p.L = 2;
+    for (int i = 0; i <= 20; ++i) {
+        const float x = static_cast<float>(i * 0.1);
+        p.sampleX.push_back(x);
+        p.sampleM.push_back(-100 * (2 - x));
+        p.sampleQLeft.push_back(100);
+        p.sampleQRight.push_back(100);
+    }
+    p.sampleM.back() = 0;
+    p.sampleQRight.push_back(100);
+    input.spanLengths = {2.0f};
+    draw();
+    ClearDiagrams(canvas);
+    DrawDiagrams(canvas, {p}, 200, 100, ',');
+    EXPECT_EQ(at(image, 30, 180), kBlue); // ordinate above the axis
+    EXPECT_EQ(at(image, 30, 230), kFaceColour);
+    EXPECT_TRUE(textAt(image, 32, 215 - 70 - 13, "-200", kBlack));
+    // the free end carries no moment label: nothing black right of the middle, moment band
+    EXPECT_FALSE(hasColourIn(image, kBlack, 320, 135, W, 300));
+    // constant shear of 100: ordinates up to 70 pixels above the axis, labels at both ends
+    EXPECT_EQ(at(image, 311, 345), kRed);
+    EXPECT_TRUE(textAt(image, 32, 410 - 70 - 13, "100", kBlack));
+    EXPECT_TRUE(textAt(image, 593 - 1 - canvas.textWidth("100"), 410 - 70 - 13, "100", kBlack));
+}
+
+TEST_F(Diagrams, SpansWithoutLengthDrawOnlyAxes) {
+    TProlet p = simpleSpan(6, 100);
+    p.L = 0;
+    DrawDiagrams(canvas, {p}, 450, 300, ',');
+    EXPECT_EQ(at(image, 311, 215), kBlue);
+    EXPECT_FALSE(hasColourIn(image, kBlue, 0, 220, W, 300));
+}
+
+} // namespace
+} // namespace plankora::ui
