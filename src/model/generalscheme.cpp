@@ -59,7 +59,6 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     GeneralSolution s;
     s.nodeKinds = NodeKinds(N, in.leftSupport, in.rightSupport);
     s.prolets.reserve(in.spanTexts.size());
-    double total = 0;
     for (int r = 0; r < N; ++r) {
         auto L = parseFloat(in.spanTexts[static_cast<std::size_t>(r)], sep);
         if (!L)
@@ -70,7 +69,6 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
         p.kind = SpanKindOf(s.nodeKinds[static_cast<std::size_t>(r)],
                             s.nodeKinds[static_cast<std::size_t>(r) + 1]);
         p.L = *L;
-        total += p.L;
         s.prolets.push_back(std::move(p));
     }
 
