@@ -169,13 +169,15 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
         return;
     fillRect(left, top, right, bottom);
     // The outline runs along the outermost pixels of the box.
+    // Only the part of the outline near the picture can show.
     const int r = right - 1;
     const int b = bottom - 1;
-    for (int x = left; x <= r; ++x) {
+    const int margin = m_penWidth + 1;
+    for (int x = std::max(left, -margin); x <= std::min(r, width() + margin); ++x) {
         stamp(x, top);
         stamp(x, b);
     }
-    for (int y = top; y <= b; ++y) {
+    for (int y = std::max(top, -margin); y <= std::min(b, height() + margin); ++y) {
         stamp(left, y);
         stamp(r, y);
     }
@@ -221,8 +223,12 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
     };
     const QRgb brush = rgbOf(m_brush);
     std::vector<QPoint> outline;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
+    // Only the part of the box near the picture can show.
+    const int margin = m_penWidth + 1;
+    const int fromY = std::max(top, -margin), toY = std::min(bottom, height() + margin);
+    const int fromX = std::max(left, -margin), toX = std::min(right, width() + margin);
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x) {
             if (!inside(x, y))
                 continue;
             if (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1))

@@ -93,6 +93,18 @@ TEST(Canvas, FarAwayEndsAreClippedCheaply) {
     EXPECT_EQ(countColour(image, kBlack, 0, 0, 30, 30), 30);
 }
 
+TEST(Canvas, HugeFiguresAreClippedCheaply) {
+    QImage image = blankImage(30, 30);
+    Canvas canvas(image);
+    canvas.setBrush(kRed);
+    canvas.ellipse(-1000000000, -1000000000, 1000000000, 1000000000);
+    EXPECT_EQ(countColour(image, kRed, 0, 0, 30, 30), 900);
+    canvas.setBrush(kBlue);
+    canvas.rectangle(-1000000000, 10, 1000000000, 1000000000);
+    EXPECT_EQ(countColour(image, kBlack, 0, 0, 30, 30), 30); // the top edge
+    EXPECT_EQ(countColour(image, kBlue, 0, 11, 30, 30), 30 * 19);
+}
+
 TEST(Canvas, RectangleLeavesOutRightAndBottomEdges) {
     QImage image = blankImage(20, 20);
     Canvas canvas(image);

@@ -1,3 +1,4 @@
+#include "generalscheme.h"
 #include "pixels.h"
 #include "schemedrawing.h"
 
@@ -307,24 +308,23 @@ TEST_F(SchemeBand, FarOffLoadsStayHarmless) {
 
 // ---- diagrams ----
 
-// A simply supported span of length L under q over its whole length, sampled every 0.1 m.
-TProlet simpleSpan(float L, float q) {
-    TProlet p;
-    p.kind = skHingedHinged;
-    p.L = L;
-    const int n = static_cast<int>(std::lround(L / 0.1));
-    for (int i = 0; i <= n; ++i) {
-        const float x = static_cast<float>(i * 0.1);
-        p.sampleX.push_back(x);
-        p.sampleM.push_back(q * x * (L - x) / 2);
-        p.sampleQLeft.push_back(q * (L / 2 - x));
-        p.sampleQRight.push_back(q * (L / 2 - x));
-    }
-    p.sampleQRight.push_back(p.sampleQRight.back());
-    p.xExtr = L / 2;
-    p.MExtr = q * L * L / 8;
-    p.loadsQ.push_back({q, 0, L});
-    return p;
+// The solved spans of a general scheme, with the maxima of the same solve.
+GeneralSolution solve(std::vector<std::string> spans, int left, int right,
+                      std::vector<LoadRow> loads) {
+    GeneralSchemeInput in;
+    in.spanTexts = std::move(spans);
+    in.leftSupport = left;
+    in.rightSupport = right;
+    in.loads = std::move(loads);
+    in.decimalSeparator = ',';
+    auto solution = SolveGeneralScheme(in);
+    EXPECT_TRUE(solution.ok());
+    EXPECT_FALSE(solution->refused);
+    return *solution;
+}
+
+LoadRow fullLoad(const char* span, const char* q, const char* L) {
+    return {span, "q", q, "0", L, ""};
 }
 
 class Diagrams : public SchemeBand {
@@ -338,19 +338,20 @@ protected:
 };
 
 TEST_F(Diagrams, ClearingFillsOnlyBelowTheBand) {
-    DrawDiagrams(canvas, {simpleSpan(6, 100)}, 450, 300, ',');
+    const auto solved = solve({"6"}, supHinge, supHinge, {fullLoad("0", "100", "6")});
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
     ClearDiagrams(canvas);
     EXPECT_FALSE(hasColourIn(image, kBlue, 0, 105, W, H));
     EXPECT_FALSE(hasColourIn(image, kRed, 0, 105, W, H));
     EXPECT_FALSE(hasColourIn(image, kBlack, 0, 105, W, H));
+    EXPECT_FALSE(hasColourIn(image, kWhite, 0, 105, W, H));
     EXPECT_EQ(at(image, 311, 56), kBlack); // the scheme stays
 }
 
 TEST_F(Diagrams, AxesAndNothingElseForAnUnloadedBeam) {
-    TProlet p = simpleSpan(6, 0);
-    p.xExtr = 0;
-    p.MExtr = 0;
-    DrawDiagrams(canvas, {p}, 0, 0, ',');
+    const auto solved = solve({"2", "4"}, supHinge, supFixed, {});
+    ASSERT_EQ(solved.MaxM, 0.0f);
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
     for (int y : {214, 215, 216}) {
         EXPECT_EQ(at(image, 30, y), kBlue);
         EXPECT_EQ(at(image, 593, y), kBlue);
@@ -360,6 +361,8 @@ TEST_F(Diagrams, AxesAndNothingElseForAnUnloadedBeam) {
         EXPECT_EQ(at(image, 593, y), kRed);
     }
     EXPECT_EQ(at(image, 311, 213), kFaceColour);
+    EXPECT_EQ(at(image, 311, 217), kFaceColour);
+    EXPECT_EQ(at(image, 311, 408), kFaceColour);
     EXPECT_EQ(at(image, 311, 412), kFaceColour);
     EXPECT_TRUE(textAt(image, 30, 115, QStringLiteral("Эпюра М, кг*м."), kBlue));
     EXPECT_TRUE(textAt(image, 30, 310, QStringLiteral("Эпюра Q, кг."), kRed));
@@ -374,7 +377,10 @@ TEST_F(Diagrams, AxesAndNothingElseForAnUnloadedBeam) {
 
 TEST_F(Diagrams, SimplySupportedSpanUnderFullLoad) {
     const float D = 563.0f / 6.0f;
-    DrawDiagrams(canvas, {simpleSpan(6, 100)}, 450, 300, ',');
+    const auto solved = solve({"6"}, supHinge, supHinge, {fullLoad("0", "100", "6")});
+    ASSERT_FLOAT_EQ(solved.MaxM, 450);
+    ASSERT_FLOAT_EQ(solved.MaxQ, 300);
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
     // red dots on the moment axis at both supports and under the largest moment
     for (int X : {30, col(3, D), 593}) {
         EXPECT_EQ(at(image, X, 215), kRed) << X;
@@ -385,14 +391,15 @@ TEST_F(Diagrams, SimplySupportedSpanUnderFullLoad) {
     EXPECT_EQ(at(image, col(1.5, D), 240), kBlue);
     EXPECT_EQ(at(image, col(1.5, D), 266), kBlue);
     EXPECT_EQ(at(image, col(1.5, D), 270), kFaceColour);
-    // the deepest point of the parabola reaches 70 pixels below the axis
+    // the deepest point of the parabola reaches 70 pixels below the axis, the label under it
     EXPECT_TRUE(hasColourIn(image, kBlue, col(3, D) - 2, 284, col(3, D) + 2, 286));
     EXPECT_FALSE(hasColourIn(image, kBlue, 0, 287, W, 300));
     EXPECT_TRUE(textAt(image, col(3, D) + 2, 287, "450", kBlack));
-    // shear ordinate at 1.5 m: 150 kg, 35 pixels above the axis
+    // no end moments, no end labels
+    EXPECT_FALSE(hasColourIn(image, kBlack, 0, 135, 200, 300));
+    // shear ordinate at 1.5 m: 150 kg, 35 pixels above the axis; at 4.5 m below it
     EXPECT_EQ(at(image, col(1.5, D), 390), kRed);
     EXPECT_EQ(at(image, col(1.5, D), 371), kFaceColour);
-    // shear at 4.5 m: -150 kg below the axis
     EXPECT_EQ(at(image, col(4.5, D), 430), kRed);
     EXPECT_EQ(at(image, col(4.5, D), 390), kFaceColour);
     EXPECT_TRUE(textAt(image, 32, 327, "300", kBlack));
@@ -400,41 +407,82 @@ TEST_F(Diagrams, SimplySupportedSpanUnderFullLoad) {
     EXPECT_TRUE(textAt(image, 593 - 1 - w, 482, "-300", kBlack));
 }
 
-TEST_F(Diagrams, HoggingMomentIsLabelledAboveTheAxis) {
-    // a cantilever fixed at the left under a tip force of 100 kg: M = -100 (2 - x)
-    TProlet p;
-    p.kind = skFixedFree;
-    p.L = 2;
-    for (int i = 0; i <= 20; ++i) {
-        const float x = static_cast<float>(i * 0.1);
-        p.sampleX.push_back(x);
-        p.sampleM.push_back(-100 * (2 - x));
-        p.sampleQLeft.push_back(100);
-        p.sampleQRight.push_back(100);
-    }
-    p.sampleM.back() = 0;
-    p.sampleQRight.push_back(100);
-    input.spanLengths = {2.0f};
+TEST_F(Diagrams, PointLoadStepsTheShearAndCornersTheMoment) {
+    const float D = 563.0f / 6.0f;
+    const auto solved = solve({"6"}, supHinge, supHinge, {{"0", "F", "100", "3", "", ""}});
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
+    const int c = col(3, D);
+    EXPECT_EQ(at(image, c, 215), kRed); // dot at the zero-shear point under the load
+    EXPECT_TRUE(textAt(image, c + 2, 287, "150", kBlack));
+    // the shear jumps from +50 to -50 kg at the load's column
+    for (int y : {341, 380, 440, 479})
+        EXPECT_EQ(at(image, c, y), kRed) << y;
+    EXPECT_EQ(at(image, c - 5, 470), kFaceColour);
+    EXPECT_EQ(at(image, c + 5, 350), kFaceColour);
+    EXPECT_TRUE(textAt(image, 32, 327, "50", kBlack));
+}
+
+TEST_F(Diagrams, ContinuousBeamDotsSupportsAndZeroShearPoints) {
+    // two spans of 4 m under 100 kg/m: support moment -200 kg*m, zero shear 1.5 m from
+    // each outer support
+    input.spanLengths = {4.0f, 4.0f};
     draw();
     ClearDiagrams(canvas);
-    DrawDiagrams(canvas, {p}, 200, 100, ',');
+    const auto solved = solve({"4", "4"}, supHinge, supHinge,
+                              {fullLoad("0", "100", "4"), fullLoad("1", "100", "4")});
+    ASSERT_NEAR(solved.MaxM, 200, 0.01);
+    const float D = 563.0f / 8.0f;
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
+    // (the ordinate drawn just after a zero-shear dot may cover the dot's lower middle)
+    for (double x : {0.0, 1.5, 4.0, 6.5, 8.0})
+        EXPECT_EQ(at(image, col(x, D) - 1, 214), kRed) << x;
+    EXPECT_EQ(at(image, col(3, D), 215), kBlue);
+    // the hogging moment over the middle support is drawn above the axis and labelled once
+    EXPECT_EQ(at(image, col(4, D), 150), kBlue);
+    EXPECT_TRUE(textAt(image, col(4, D) + 2, 215 - 70 - 13, "-200", kBlack));
+    EXPECT_TRUE(textAt(image, col(1.5, D) + 2, static_cast<int>(112.5f * (70 / 200.0f) + 217.0f),
+                       "113", kBlack));
+}
+
+TEST_F(Diagrams, FixedEndsAreLabelledAtBothEnds) {
+    // 6 m fixed at both ends under 100 kg/m: -300 kg*m at the ends, 150 kg*m in the middle
+    const auto solved = solve({"6"}, supFixed, supFixed, {fullLoad("0", "100", "6")});
+    ASSERT_NEAR(solved.MaxM, 300, 0.01);
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, '.');
+    EXPECT_TRUE(textAt(image, 32, 215 - 70 - 13, "-300", kBlack));
+    EXPECT_TRUE(textAt(image, 593 - 4 - canvas.textWidth("-300"), 215 - 70 - 13, "-300", kBlack));
+    EXPECT_TRUE(textAt(image, 311 + 2, 215 + 35 + 2, "150", kBlack));
+}
+
+TEST_F(Diagrams, HoggingMomentIsLabelledAboveTheAxis) {
+    // a cantilever fixed at the left with 100 kg at its free tip: M = -100 (2 - x)
+    input.spanLengths = {2.0f};
+    input.leftSupport = supFixed;
+    input.rightSupport = supConsole;
+    draw();
+    ClearDiagrams(canvas);
+    const auto solved = solve({"2"}, supFixed, supConsole, {{"0", "F", "100", "2", "", ""}});
+    ASSERT_FLOAT_EQ(solved.MaxM, 200);
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
     EXPECT_EQ(at(image, 30, 180), kBlue); // ordinate above the axis
     EXPECT_EQ(at(image, 30, 230), kFaceColour);
     EXPECT_TRUE(textAt(image, 32, 215 - 70 - 13, "-200", kBlack));
-    // the free end carries no moment label: nothing black right of the middle, moment band
+    // the free end carries no moment label
     EXPECT_FALSE(hasColourIn(image, kBlack, 320, 135, W, 300));
-    // constant shear of 100: ordinates up to 70 pixels above the axis, labels at both ends
+    // constant shear of 100: ordinates 70 pixels above the axis, labelled at the root; the
+    // shear just past the tip force is 0 and gets no label
     EXPECT_EQ(at(image, 311, 345), kRed);
     EXPECT_TRUE(textAt(image, 32, 410 - 70 - 13, "100", kBlack));
-    EXPECT_TRUE(textAt(image, 593 - 1 - canvas.textWidth("100"), 410 - 70 - 13, "100", kBlack));
+    EXPECT_FALSE(hasColourIn(image, kBlack, 320, 310, W, H));
 }
 
 TEST_F(Diagrams, SpansWithoutLengthDrawOnlyAxes) {
-    TProlet p = simpleSpan(6, 100);
-    p.L = 0;
-    DrawDiagrams(canvas, {p}, 450, 300, ',');
+    auto solved = solve({"6"}, supHinge, supHinge, {fullLoad("0", "100", "6")});
+    solved.prolets[0].L = 0;
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
     EXPECT_EQ(at(image, 311, 215), kBlue);
     EXPECT_FALSE(hasColourIn(image, kBlue, 0, 220, W, 300));
+    EXPECT_FALSE(hasColourIn(image, kRed, 0, 330, W, 408));
 }
 
 } // namespace
