@@ -385,7 +385,7 @@ void GeneralPage::writeControls(const PageScheme& scheme, const std::vector<std:
     LVLoad->verticalScrollBar()->setValue(scrolled);
     if (scheme.selectedLoad >= 0 && scheme.selectedLoad < LVLoad->topLevelItemCount()) {
         QTreeWidgetItem* item = LVLoad->topLevelItem(scheme.selectedLoad);
-        LVLoad->setCurrentItem(item);
+        LVLoad->setCurrentItem(item, colType); // the span column is hidden
         LVLoad->scrollToItem(item);
     } else {
         LVLoad->clearSelection();

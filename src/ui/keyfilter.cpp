@@ -82,6 +82,12 @@ void pasteFiltered(QLineEdit* edit, QClipboard::Mode mode) {
         edit->insert(text);
 }
 
+// The paste entry of a line edit's standard menu, by name or by its (translated) caption.
+bool isPasteAction(const QAction* action) {
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().startsWith(QLineEdit::tr("&Paste"));
+}
+
 bool isEditingKey(int key) {
     switch (key) {
     case Qt::Key_Backspace:
@@ -174,7 +180,7 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         QMenu* menu = edit->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (QAction* action : menu->actions()) {
-            if (action->objectName() == QLatin1String("edit-paste")) {
+            if (isPasteAction(action)) {
                 action->disconnect();
                 connect(action, &QAction::triggered, edit,
                         [edit] { pasteFiltered(edit, QClipboard::Clipboard); });
