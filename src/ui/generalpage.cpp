@@ -1,0 +1,757 @@
+#include "generalpage.h"
+
+#include "dialogs.h"
+#include "generalfile.h"
+#include "keyfilter.h"
+#include "loadpictures.h"
+#include "numtext.h"
+#include "picturebox.h"
+#include "radiogroup.h"
+#include "schemedrawing.h"
+#include "schemestate.h"
+#include "textfile.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plankora::ui {
+
+const QString GeneralPage::kFileFilter = QStringLiteral("Текстовые файлы (*.txt)|*.txt");
+const QString GeneralPage::kFileSuffix = QStringLiteral("txt");
+const QString GeneralPage::kProposedName = QStringLiteral("Балка.txt");
+
+namespace {
+
+const QString kSpanNotPositive = QStringLiteral("Длина пролета должна быть больше нуля.");
+
+// Columns of the load table.
+enum LoadColumn { colSpan, colType, colValue, colX, colS, colNote, loadColumnCount };
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string ss(const QString& text) {
+    return text.toStdString();
+}
+
+template <typename T> T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = named(new QPushButton(caption, parent), name);
+    b->setGeometry(geometry);
+    return b;
+}
+
+// A labelled edit: the caption to the left of the field.
+QLineEdit* labelledEdit(QWidget* parent, const char* name, const QString& caption, QRect labelRect,
+                        QRect editRect) {
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(labelRect);
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setGeometry(editRect);
+    label->setBuddy(edit);
+    return edit;
+}
+
+// Shows a load-type picture inside `area`, scaled down when it does not fit.
+void placePicture(QWidget* parent, const char* name, QImage image, QRect area) {
+    if (image.width() > area.width() || image.height() > area.height())
+        image = image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    auto* picture = named(new PictureBox(image.size(), parent), name);
+    picture->setImage(image);
+    picture->move(area.x() + (area.width() - image.width()) / 2, area.y());
+}
+
+// Position of a new row with this caption: after every row whose caption sorts before it
+// or equals it, so rows of one span keep the order they were added in.
+std::size_t sortedPosition(const std::vector<LoadRow>& rows, const std::string& caption) {
+    auto it =
+        std::upper_bound(rows.begin(), rows.end(), caption,
+                         [](const std::string& c, const LoadRow& r) { return c < r.caption; });
+    return static_cast<std::size_t>(it - rows.begin());
+}
+
+} // namespace
+
+GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
+                         QWidget* parent)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs) {
+    auto* panel5 = named(new QWidget(this), "Panel5");
+    panel5->setGeometry(0, 0, 330, 174);
+    buildSpanEditor(panel5);
+
+    auto* group8 = named(new QGroupBox(QStringLiteral(" Нагрузки "), this), "GroupBox8");
+    group8->setGeometry(2, 174, 328, 340);
+    buildLoadEditor(group8);
+
+    auto* panel2 = named(new QFrame(this), "Panel2");
+    panel2->setFrameShape(QFrame::Panel);
+    panel2->setFrameShadow(QFrame::Sunken);
+    panel2->setGeometry(334, 4, 627, 507);
+    Image3 = named(new PictureBox(QSize(623, 503), panel2), "Image3");
+    Image3->move(2, 2);
+
+    keyFilter.install(LEAddProlet, [this] { BAddProletClick(); });
+    for (QLineEdit* field : {LEValqF, LEValq, LEXq, LESq, LEValF, LEXF})
+        keyFilter.install(field, [this] { bSaveLightClick(); });
+}
+
+void GeneralPage::buildSpanEditor(QWidget* panel) {
+    LEAddProlet = labelledEdit(panel, "LEAddProlet", QStringLiteral("L, м"), QRect(6, 9, 28, 16),
+                               QRect(34, 6, 72, 21));
+    LEAddProlet->setText(QStringLiteral("3"));
+    LEAddProlet->setToolTip(QStringLiteral("Добавляемая длина участка"));
+
+    LBProlet = named(new QListWidget(panel), "LBProlet");
+    LBProlet->setGeometry(6, 32, 100, 136);
+    LBProlet->setToolTip(QStringLiteral("Список участков"));
+    LBProlet->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    BAddProlet = button(panel, "BAddProlet", QStringLiteral("Добавить"), QRect(112, 6, 96, 23));
+    BEditProlet = button(panel, "BEditProlet", QStringLiteral("Изменить"), QRect(112, 32, 96, 23));
+    BDeleteProlet =
+        button(panel, "BDeleteProlet", QStringLiteral("Удалить"), QRect(112, 58, 96, 23));
+    BDeleteAllProlet =
+        button(panel, "BDeleteAllProlet", QStringLiteral("Очистить"), QRect(112, 84, 96, 23));
+    BLoad = button(panel, "BLoad", QStringLiteral("Загрузить"), QRect(112, 119, 96, 23));
+    BLoad->setToolTip(QStringLiteral("Загрузить расчетную схему из текстового файла"));
+    BSave = button(panel, "BSave", QStringLiteral("Сохранить"), QRect(112, 145, 96, 23));
+    BSave->setToolTip(QStringLiteral("Сохранить расчетную схему в текстовый файл"));
+
+    const QStringList supports = {QStringLiteral("Шарнир"), QStringLiteral("Заделка"),
+                                  QStringLiteral("Консоль")};
+    RGLeft = new RadioGroup(QStringLiteral("RGLeft"), QStringLiteral(" Слева "), supports, panel);
+    RGLeft->setGeometry(214, 2, 112, 82);
+    RGLeft->setItemIndex(supHinge);
+    RGRight =
+        new RadioGroup(QStringLiteral("RGRight"), QStringLiteral(" Справа "), supports, panel);
+    RGRight->setGeometry(214, 86, 112, 82);
+    RGRight->setItemIndex(supHinge);
+
+    // Filled by the design check, read by the calculation report; never shown.
+    Report = named(new QTextEdit(panel), "Report");
+    Report->setVisible(false);
+
+    connect(BAddProlet, &QPushButton::clicked, this, &GeneralPage::BAddProletClick);
+    connect(BEditProlet, &QPushButton::clicked, this, &GeneralPage::BEditProletClick);
+    connect(BDeleteProlet, &QPushButton::clicked, this, &GeneralPage::BDeleteProletClick);
+    connect(BDeleteAllProlet, &QPushButton::clicked, this, &GeneralPage::BDeleteAllProletClick);
+    connect(BSave, &QPushButton::clicked, this, &GeneralPage::BSaveClick);
+    connect(BLoad, &QPushButton::clicked, this, &GeneralPage::BLoadClick);
+    connect(LBProlet, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_updating)
+            LBProletClick();
+    });
+    connect(LBProlet, &QListWidget::itemClicked, this, &GeneralPage::LBProletClick);
+    connect(RGLeft, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
+    connect(RGRight, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
+}
+
+void GeneralPage::buildLoadEditor(QWidget* group) {
+    CBProlet = named(new QComboBox(group), "CBProlet");
+    CBProlet->setGeometry(8, 18, 112, 22);
+    connect(CBProlet, &QComboBox::activated, this, &GeneralPage::CBProletChange);
+
+    RBqF = named(new QRadioButton(QStringLiteral("Распределенная"), group), "RBqF");
+    RBqF->setGeometry(8, 48, 116, 18);
+    RBq = named(new QRadioButton(QStringLiteral("Распред. на части"), group), "RBq");
+    RBq->setGeometry(8, 70, 116, 18);
+    RBF = named(new QRadioButton(QStringLiteral("Сосредоточеная"), group), "RBF");
+    RBF->setGeometry(8, 92, 116, 18);
+    RBqF->setChecked(true);
+
+    // The three editor panels lie on top of each other; the checked type shows its own.
+    const QRect panelRect(124, 14, 200, 150);
+    const QRect pictureArea(0, 0, 200, 72);
+    const QRect labelAt[] = {QRect(0, 80, 114, 16), QRect(0, 104, 114, 16), QRect(0, 128, 114, 16)};
+    const QRect editAt[] = {QRect(116, 77, 82, 21), QRect(116, 101, 82, 21),
+                            QRect(116, 125, 82, 21)};
+
+    Panel8 = named(new QWidget(group), "Panel8");
+    Panel8->setGeometry(panelRect);
+    placePicture(Panel8, "Image8", FullSpanLoadPicture(), pictureArea);
+    LEValqF =
+        labelledEdit(Panel8, "LEValqF", QStringLiteral("Величина, кг/мп"), labelAt[0], editAt[0]);
+
+    Panel3 = named(new QWidget(group), "Panel3");
+    Panel3->setGeometry(panelRect);
+    placePicture(Panel3, "Image2", PartialLoadPicture(), pictureArea);
+    LEValq =
+        labelledEdit(Panel3, "LEValq", QStringLiteral("Величина, кг/мп"), labelAt[0], editAt[0]);
+    LEXq = labelledEdit(Panel3, "LEXq", QStringLiteral("Привязка х, м"), labelAt[1], editAt[1]);
+    LESq = labelledEdit(Panel3, "LESq", QStringLiteral("Длина s, м"), labelAt[2], editAt[2]);
+
+    Panel4 = named(new QWidget(group), "Panel4");
+    Panel4->setGeometry(panelRect);
+    placePicture(Panel4, "Image1", PointLoadPicture(), pictureArea);
+    LEValF = labelledEdit(Panel4, "LEValF", QStringLiteral("Величина, кг"), labelAt[0], editAt[0]);
+    LEXF = labelledEdit(Panel4, "LEXF", QStringLiteral("Привязка х, м"), labelAt[1], editAt[1]);
+
+    showLoadPanel(Panel8);
+    connect(RBqF, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            showLoadPanel(Panel8);
+    });
+    connect(RBq, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            showLoadPanel(Panel3);
+    });
+    connect(RBF, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            showLoadPanel(Panel4);
+    });
+
+    bAdd = button(group, "bAdd", QStringLiteral("Добавить"), QRect(8, 170, 76, 23));
+    bEdit = button(group, "bEdit", QStringLiteral("Изменить"), QRect(88, 170, 76, 23));
+    bDelete = button(group, "bDelete", QStringLiteral("Удалить"), QRect(168, 170, 76, 23));
+    bClear = button(group, "bClear", QStringLiteral("Очистить"), QRect(248, 170, 72, 23));
+    connect(bAdd, &QPushButton::clicked, this, &GeneralPage::bSaveLightClick);
+    connect(bEdit, &QPushButton::clicked, this, &GeneralPage::bEditClick);
+    connect(bDelete, &QPushButton::clicked, this, &GeneralPage::bDeleteClick);
+    connect(bClear, &QPushButton::clicked, this, &GeneralPage::bClearClick);
+
+    LVLoad = named(new QTreeWidget(group), "LVLoad");
+    LVLoad->setGeometry(8, 198, 312, 116);
+    LVLoad->setColumnCount(loadColumnCount);
+    LVLoad->setHeaderLabels({QStringLiteral("Пр"), QStringLiteral("Тип"), QStringLiteral("Знач."),
+                             QStringLiteral("Х"), QStringLiteral("S"),
+                             QStringLiteral("Примечание")});
+    LVLoad->setRootIsDecorated(false);
+    LVLoad->setItemsExpandable(false);
+    LVLoad->setUniformRowHeights(true);
+    LVLoad->setSelectionMode(QAbstractItemView::SingleSelection);
+    LVLoad->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LVLoad->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LVLoad->setAllColumnsShowFocus(true);
+    LVLoad->setSortingEnabled(false); // rows are kept in caption order by the editor itself
+    LVLoad->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
+                                         "border-bottom: 1px solid #d0d0d0; }"));
+    QHeaderView* header = LVLoad->header();
+    header->setMinimumSectionSize(0);
+    header->setStretchLastSection(true);
+    LVLoad->setColumnWidth(colSpan, 0);
+    LVLoad->setColumnHidden(colSpan, true); // the span column is for the program only
+    LVLoad->setColumnWidth(colType, 34);
+    LVLoad->setColumnWidth(colValue, 54);
+    LVLoad->setColumnWidth(colX, 44);
+    LVLoad->setColumnWidth(colS, 44);
+    LVLoad->installEventFilter(this);
+    connect(LVLoad, &QTreeWidget::itemClicked, this, &GeneralPage::LVLoadClick);
+
+    iInfo = named(new QLabel(group), "iInfo");
+    iInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    iInfo->setGeometry(8, 318, 16, 16);
+    lInfo =
+        named(new QLabel(QStringLiteral("некоторые нагрузки не учтены в расчете"), group), "lInfo");
+    lInfo->setGeometry(28, 318, 292, 16);
+    iInfo->setVisible(false);
+    lInfo->setVisible(false);
+}
+
+void GeneralPage::showLoadPanel(QWidget* panel) {
+    for (QWidget* p : {Panel8, Panel3, Panel4})
+        p->setVisible(p == panel);
+}
+
+const QImage& GeneralPage::schemeImage() const {
+    return Image3->image();
+}
+
+// ---------------------------------------------------------------------------------------
+// The scheme as data, and the one way it goes back into the controls.
+
+GeneralPage::PageScheme GeneralPage::currentScheme() const {
+    PageScheme scheme;
+    for (int i = 0; i < LBProlet->count(); ++i)
+        scheme.spans << LBProlet->item(i)->text();
+    scheme.left = RGLeft->itemIndex();
+    scheme.right = RGRight->itemIndex();
+    for (int i = 0; i < LVLoad->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = LVLoad->topLevelItem(i);
+        scheme.loads.push_back(LoadRow{ss(item->text(colSpan)), ss(item->text(colType)),
+                                       ss(item->text(colValue)), ss(item->text(colX)),
+                                       ss(item->text(colS)), ss(item->text(colNote))});
+        if (item->isSelected())
+            scheme.selectedLoad = i;
+    }
+    const QList<QListWidgetItem*> selected = LBProlet->selectedItems();
+    scheme.selectedSpan = selected.isEmpty() ? -1 : LBProlet->row(selected.first());
+    return scheme;
+}
+
+GeneralSchemeInput GeneralPage::solverInput(const PageScheme& scheme) const {
+    GeneralSchemeInput input;
+    for (const QString& text : scheme.spans)
+        input.spanTexts.push_back(ss(text));
+    input.leftSupport = scheme.left;
+    input.rightSupport = scheme.right;
+    input.loads = scheme.loads;
+    input.decimalSeparator = userDecimalSeparator();
+    return input;
+}
+
+bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo, const QString& failure) {
+    const Result<GeneralSolution> solved = plankora::SolveGeneralScheme(solverInput(next));
+    if (!solved) {
+        if (failure.isEmpty())
+            m_dialogs.error(qs(solved.error().message));
+        else
+            m_dialogs.message(failure);
+        return false;
+    }
+    const GeneralSolution& solution = *solved;
+
+    // A refused configuration leaves the notes as the editor wrote them.
+    std::vector<std::string> notes;
+    if (!solution.refused && solution.notes.size() == next.loads.size()) {
+        notes = solution.notes;
+    } else {
+        for (const LoadRow& row : next.loads)
+            notes.push_back(row.note);
+    }
+    writeControls(next, notes);
+    if (refreshSpanCombo)
+        RefreshSpanCombo();
+    DrawScheme();
+
+    m_state.Prolets = solution.prolets;
+    m_state.NodeKinds = solution.nodeKinds;
+    Canvas canvas(Image3->image());
+    ClearDiagrams(canvas);
+    if (!solution.refused) {
+        m_state.MaxM = solution.MaxM;
+        m_state.MaxMPos = solution.MaxMPos;
+        m_state.MaxMNeg = solution.MaxMNeg;
+        m_state.MaxQ = solution.MaxQ;
+        DrawDiagrams(canvas, m_state.Prolets, m_state.MaxM, m_state.MaxQ, userDecimalSeparator());
+        iInfo->setVisible(solution.someLoadsIgnored);
+        lInfo->setVisible(solution.someLoadsIgnored);
+    }
+    Image3->update();
+    return true;
+}
+
+void GeneralPage::writeControls(const PageScheme& scheme, const std::vector<std::string>& notes) {
+    m_updating = true;
+
+    QStringList shown;
+    for (int i = 0; i < LBProlet->count(); ++i)
+        shown << LBProlet->item(i)->text();
+    if (shown != scheme.spans) {
+        LBProlet->clear();
+        LBProlet->addItems(scheme.spans);
+    }
+    if (scheme.selectedSpan >= 0 && scheme.selectedSpan < LBProlet->count()) {
+        LBProlet->setCurrentRow(scheme.selectedSpan);
+    } else {
+        LBProlet->setCurrentRow(-1);
+        LBProlet->clearSelection();
+    }
+
+    RGLeft->setItemIndex(scheme.left);
+    RGRight->setItemIndex(scheme.right);
+    m_lastLeft = scheme.left;
+    m_lastRight = scheme.right;
+
+    const int scrolled = LVLoad->verticalScrollBar()->value();
+    LVLoad->clear();
+    QList<QTreeWidgetItem*> items;
+    for (std::size_t i = 0; i < scheme.loads.size(); ++i) {
+        const LoadRow& row = scheme.loads[i];
+        items << new QTreeWidgetItem(QStringList{qs(row.caption), qs(row.type), qs(row.value),
+                                                 qs(row.x), qs(row.s), qs(notes[i])});
+    }
+    LVLoad->addTopLevelItems(items);
+    LVLoad->verticalScrollBar()->setValue(scrolled);
+    if (scheme.selectedLoad >= 0 && scheme.selectedLoad < LVLoad->topLevelItemCount()) {
+        QTreeWidgetItem* item = LVLoad->topLevelItem(scheme.selectedLoad);
+        LVLoad->setCurrentItem(item, colType); // the span column is hidden
+        LVLoad->scrollToItem(item);
+    } else {
+        LVLoad->clearSelection();
+        LVLoad->setCurrentItem(nullptr);
+    }
+
+    m_updating = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Span editor
+
+void GeneralPage::refuse(const QString& text, QWidget* focus, bool errorBox) {
+    if (errorBox)
+        m_dialogs.errorInfo(text);
+    else
+        m_dialogs.message(text);
+    focus->setFocus();
+}
+
+bool GeneralPage::checkSpanText(const QString& text, bool errorBox) {
+    const Result<double> length = parseNumber(ss(text), userDecimalSeparator());
+    if (!length) {
+        refuse(qs(length.error().message), LEAddProlet, errorBox);
+        return false;
+    }
+    if (!(*length > 0)) {
+        refuse(kSpanNotPositive, LEAddProlet, errorBox);
+        return false;
+    }
+    return true;
+}
+
+void GeneralPage::BAddProletClick() {
+    const QString text = LEAddProlet->text();
+    if (text.isEmpty()) {
+        refuse(QStringLiteral("Укажите длину добавляемого пролета."), LEAddProlet, true);
+        return;
+    }
+    if (!checkSpanText(text, true))
+        return;
+    PageScheme next = currentScheme();
+    next.spans << text;
+    commit(next, true);
+}
+
+void GeneralPage::BEditProletClick() {
+    PageScheme next = currentScheme();
+    const int k = next.selectedSpan;
+    if (k < 0)
+        return;
+    const QString text = LEAddProlet->text();
+    if (text.isEmpty()) {
+        refuse(QStringLiteral("Укажите новую длину изменяемого пролета."), LEAddProlet);
+        return;
+    }
+    if (text == QLatin1String("0")) {
+        // "0" deletes the span; the list is left without a selection
+        next.spans.removeAt(k);
+        next.selectedSpan = -1;
+    } else {
+        if (!checkSpanText(text, false))
+            return;
+        next.spans[k] = text;
+    }
+    commit(next, true);
+}
+
+void GeneralPage::BDeleteProletClick() {
+    PageScheme next = currentScheme();
+    const int k = next.selectedSpan;
+    if (k < 0)
+        return;
+    next.spans.removeAt(k);
+    if (k < next.spans.size())
+        next.selectedSpan = k;
+    else
+        next.selectedSpan = next.spans.isEmpty() ? -1 : k - 1;
+    commit(next, true);
+}
+
+void GeneralPage::BDeleteAllProletClick() {
+    PageScheme next = currentScheme();
+    next.spans.clear();
+    next.selectedSpan = -1;
+    commit(next, true);
+}
+
+void GeneralPage::LBProletClick() {
+    if (QListWidgetItem* item = LBProlet->currentItem(); item && item->isSelected())
+        LEAddProlet->setText(item->text());
+}
+
+void GeneralPage::RGLeftClick() {
+    PageScheme next = currentScheme();
+    if (!commit(next, true)) {
+        // The solve failed: the supports go back to what was solved last.
+        m_updating = true;
+        RGLeft->setItemIndex(m_lastLeft);
+        RGRight->setItemIndex(m_lastRight);
+        m_updating = false;
+    }
+}
+
+void GeneralPage::RefreshSpanCombo() {
+    const bool wasUpdating = m_updating;
+    m_updating = true;
+    CBProlet->clear();
+    for (int i = 1; i <= LBProlet->count(); ++i)
+        CBProlet->addItem(QStringLiteral("Участок ") + QString::number(i));
+    CBProlet->setCurrentIndex(CBProlet->count() > 0 ? 0 : -1);
+    m_updating = wasUpdating;
+}
+
+void GeneralPage::DrawScheme() {
+    SchemeDrawInput input;
+    const char sep = userDecimalSeparator();
+    for (int i = 0; i < LBProlet->count(); ++i) {
+        const Result<float> length = parseFloat(ss(LBProlet->item(i)->text()), sep);
+        input.spanLengths.push_back(length ? *length : 0.0f);
+    }
+    input.leftSupport = RGLeft->itemIndex();
+    input.rightSupport = RGRight->itemIndex();
+    const PageScheme scheme = currentScheme();
+    input.loads = scheme.loads;
+    input.selectedLoad = scheme.selectedLoad;
+    input.chosenSpan = CBProlet->currentIndex();
+    input.decimalSeparator = sep;
+
+    Canvas canvas(Image3->image());
+    if (const std::optional<float> scale = plankora::ui::DrawScheme(canvas, input))
+        m_state.SchemeScale = *scale;
+    Image3->update();
+}
+
+void GeneralPage::HighlightSpan() {
+    // The scheme draws the chosen span in red when it has two spans or more.
+    if (LBProlet->count() < 2)
+        return;
+    DrawScheme();
+}
+
+void GeneralPage::CBProletChange() {
+    HighlightSpan();
+}
+
+// ---------------------------------------------------------------------------------------
+// Load editor
+
+bool GeneralPage::loadFromEditor(const PageScheme& scheme, LoadRow& row) {
+    const QString noValue = QStringLiteral("Укажите величину нагрузки.");
+    const QString noX = QStringLiteral("Укажите привязку нагрузки.");
+    const QString noS = QStringLiteral("Укажите длину нагрузки.");
+
+    // Empty fields first, in the editor's order, then texts that are not numbers.
+    std::vector<std::pair<QLineEdit*, QString>> fields;
+    if (RBq->isChecked())
+        fields = {{LEValq, noValue}, {LEXq, noX}, {LESq, noS}};
+    else if (RBF->isChecked())
+        fields = {{LEValF, noValue}, {LEXF, noX}};
+    else
+        fields = {{LEValqF, noValue}};
+    for (const auto& [field, message] : fields) {
+        if (field->text().isEmpty()) {
+            refuse(message, field);
+            return false;
+        }
+    }
+    const char sep = userDecimalSeparator();
+    std::vector<float> numbers;
+    for (const auto& field : fields) {
+        const Result<float> number = parseFloat(ss(field.first->text()), sep);
+        if (!number) {
+            refuse(qs(number.error().message), field.first);
+            return false;
+        }
+        numbers.push_back(*number);
+    }
+
+    const int k = std::max(CBProlet->currentIndex(), 0);
+    const QString spanText = scheme.spans.value(k);
+    const Result<float> length = parseFloat(ss(spanText), sep);
+    const double L = length ? *length : 0.0;
+    const std::vector<std::int32_t> nodes =
+        NodeKinds(static_cast<int>(scheme.spans.size()), scheme.left, scheme.right);
+    const std::int32_t kind =
+        SpanKindOf(nodes[static_cast<std::size_t>(k)], nodes[static_cast<std::size_t>(k) + 1]);
+    const std::string spanNote = ss(CBProlet->currentText());
+
+    // The note is provisional: the solve that follows judges every row again.
+    row.caption = std::to_string(k);
+    if (RBq->isChecked()) {
+        row = LoadRow{row.caption,
+                      "q",
+                      ss(LEValq->text()),
+                      ss(LEXq->text()),
+                      ss(LESq->text()),
+                      DistributedLoadFits(numbers[1], numbers[2], L) ? spanNote : kIgnoredNote};
+    } else if (RBF->isChecked()) {
+        row = LoadRow{
+            row.caption,      "F", ss(LEValF->text()),
+            ss(LEXF->text()), "",  PointLoadFits(numbers[1], L, kind) ? spanNote : kIgnoredNote};
+    } else {
+        row = LoadRow{row.caption, "q", ss(LEValqF->text()), "0", ss(spanText), spanNote};
+    }
+    return true;
+}
+
+void GeneralPage::bSaveLightClick() {
+    if (LBProlet->count() == 0) {
+        refuse(QStringLiteral("Задайте хотя бы один пролет балки."), LEAddProlet);
+        return;
+    }
+    PageScheme next = currentScheme();
+    LoadRow row;
+    if (!loadFromEditor(next, row))
+        return;
+    const std::size_t at = sortedPosition(next.loads, row.caption);
+    next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
+    if (next.selectedLoad >= static_cast<int>(at))
+        ++next.selectedLoad;
+    commit(next, false);
+}
+
+void GeneralPage::bEditClick() {
+    PageScheme next = currentScheme();
+    if (next.spans.isEmpty() || next.selectedLoad < 0)
+        return;
+    LoadRow row;
+    if (!loadFromEditor(next, row))
+        return;
+    const auto selected = static_cast<std::size_t>(next.selectedLoad);
+    if (next.loads[selected].caption == row.caption) {
+        next.loads[selected] = row;
+    } else {
+        // Another span: the row moves to its place in caption order and stays selected.
+        next.loads.erase(next.loads.begin() + static_cast<std::ptrdiff_t>(selected));
+        const std::size_t at = sortedPosition(next.loads, row.caption);
+        next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
+        next.selectedLoad = static_cast<int>(at);
+    }
+    commit(next, false);
+}
+
+void GeneralPage::bDeleteClick() {
+    PageScheme next = currentScheme();
+    if (next.loads.empty())
+        return;
+    const int k = next.selectedLoad;
+    if (k >= 0)
+        next.loads.erase(next.loads.begin() + k);
+    const int count = static_cast<int>(next.loads.size());
+    if (k < count)
+        next.selectedLoad = k;
+    else
+        next.selectedLoad = count > 0 ? k - 1 : -1;
+    commit(next, false);
+}
+
+void GeneralPage::bClearClick() {
+    PageScheme next = currentScheme();
+    if (next.loads.empty())
+        return;
+    next.loads.clear();
+    next.selectedLoad = -1;
+    commit(next, false);
+}
+
+void GeneralPage::LVLoadClick() {
+    ShowLoadInEditor();
+}
+
+bool GeneralPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LVLoad && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            ShowLoadInEditor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GeneralPage::ShowLoadInEditor() {
+    const PageScheme scheme = currentScheme();
+    if (scheme.selectedLoad < 0)
+        return;
+    const LoadRow& row = scheme.loads[static_cast<std::size_t>(scheme.selectedLoad)];
+    const Result<long long> index = parseInteger(row.caption);
+    const bool validSpan = index && *index >= 0 && *index < scheme.spans.size();
+    const int k = validSpan ? static_cast<int>(*index) : -1;
+    if (validSpan) {
+        m_updating = true;
+        CBProlet->setCurrentIndex(k);
+        m_updating = false;
+    }
+    DrawScheme();
+
+    if (row.type == "F") {
+        RBF->setChecked(true);
+        LEValF->setText(qs(row.value));
+        LEXF->setText(qs(row.x));
+    } else if (row.type == "q") {
+        const char sep = userDecimalSeparator();
+        const Result<double> x = parseNumber(row.x, sep);
+        const Result<double> s = parseNumber(row.s, sep);
+        bool fullSpan = false;
+        if (validSpan && x && s) {
+            const Result<double> L = parseNumber(ss(scheme.spans[k]), sep);
+            fullSpan = L && std::fabs(*x) < 0.001 && std::fabs(*x + *s - *L) < 0.001;
+        }
+        if (fullSpan) {
+            RBqF->setChecked(true);
+            LEValqF->setText(qs(row.value));
+        } else {
+            RBq->setChecked(true);
+            LEValq->setText(qs(row.value));
+            LEXq->setText(qs(row.x));
+            LESq->setText(qs(row.s));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Scheme files
+
+void GeneralPage::BSaveClick() {
+    const PageScheme scheme = currentScheme();
+    GeneralSchemeFile file;
+    file.loads = scheme.loads;
+    for (const QString& text : scheme.spans)
+        file.spanTexts.push_back(ss(text));
+    file.leftSupport = scheme.left;
+    file.rightSupport = scheme.right;
+    const std::string bytes = WriteGeneralScheme(file);
+
+    const QString path = m_dialogs.saveFileName(kProposedName, kFileFilter, kFileSuffix);
+    if (path.isEmpty())
+        return;
+    const Status saved = SaveFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+    if (!saved)
+        m_dialogs.error(qs(saved.error().message));
+}
+
+void GeneralPage::BLoadClick() {
+    const QString path = m_dialogs.openFileName(kFileFilter, kFileSuffix);
+    if (path.isEmpty())
+        return;
+    const QString failed = qs(kLoadFailedMessage);
+    const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
+    if (!bytes) {
+        m_dialogs.message(failed);
+        return;
+    }
+    const Result<GeneralSchemeFile> file = ReadGeneralScheme(*bytes, userDecimalSeparator());
+    if (!file) {
+        m_dialogs.message(failed);
+        return;
+    }
+    PageScheme next;
+    for (const std::string& text : file->spanTexts)
+        next.spans << qs(text);
+    next.left = file->leftSupport;
+    next.right = file->rightSupport;
+    next.loads = file->loads;
+    SortLoadRows(next.loads);
+    // A file the solver cannot take is refused as a whole, like a broken one.
+    commit(next, true, failed);
+}
+
+} // namespace plankora::ui

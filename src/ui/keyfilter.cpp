@@ -1,0 +1,205 @@
+#include "keyfilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace plankora::ui {
+
+char userDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    // Locales whose separator is not a single plain character fall back to the full stop.
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return static_cast<char>(point.at(0).unicode());
+    return '.';
+}
+
+namespace {
+
+// The action of Enter in one field, kept as a child of the field's line edit.
+class EnterAction : public QObject {
+public:
+    EnterAction(QLineEdit* edit, std::function<void()> action)
+        : QObject(edit), m_action(std::move(action)) {
+        setObjectName(QStringLiteral("numericKeyFilterEnter"));
+    }
+    std::function<void()> action() const { return m_action; }
+
+private:
+    std::function<void()> m_action;
+};
+
+EnterAction* enterActionOf(const QLineEdit* edit) {
+    return edit->findChild<EnterAction*>(QStringLiteral("numericKeyFilterEnter"),
+                                         Qt::FindDirectChildrenOnly);
+}
+
+bool isSeparatorKey(QChar c) {
+    return c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The field's text without its selection: what stays when a typed character replaces it.
+QString textAroundSelection(const QLineEdit* edit) {
+    QString text = edit->text();
+    if (edit->hasSelectedText())
+        text.remove(edit->selectionStart(), edit->selectedText().size());
+    return text;
+}
+
+// Keeps the digits of `raw` and turns its first comma or full stop into the separator,
+// unless the field already holds one; everything else is dropped.
+QString filterText(const QString& raw, bool haveSeparator, QChar separator) {
+    QString out;
+    for (QChar c : raw) {
+        if (isDigit(c)) {
+            out += c;
+        } else if (isSeparatorKey(c) && !haveSeparator) {
+            out += separator;
+            haveSeparator = true;
+        }
+    }
+    return out;
+}
+
+void pasteFiltered(QLineEdit* edit, QClipboard::Mode mode) {
+    if (edit->isReadOnly())
+        return;
+    const QChar sep = QLatin1Char(userDecimalSeparator());
+    const QString raw = QApplication::clipboard()->text(mode);
+    const QString text = filterText(raw, textAroundSelection(edit).contains(sep), sep);
+    if (!text.isEmpty() || edit->hasSelectedText())
+        edit->insert(text);
+}
+
+// The paste entry of a line edit's standard menu, by name or by its (translated) caption.
+bool isPasteAction(const QAction* action) {
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().startsWith(QLineEdit::tr("&Paste"));
+}
+
+bool isEditingKey(int key) {
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Insert:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAllowedShortcut(const QKeyEvent* ke) {
+    return ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Cut) ||
+           ke->matches(QKeySequence::SelectAll) || ke->matches(QKeySequence::Undo) ||
+           ke->matches(QKeySequence::Redo);
+}
+
+} // namespace
+
+NumericKeyFilter::NumericKeyFilter(QObject* parent) : QObject(parent) {}
+
+void NumericKeyFilter::install(QWidget* field, std::function<void()> onEnter) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit) {
+        if (auto* combo = qobject_cast<QComboBox*>(field))
+            edit = combo->lineEdit();
+    }
+    if (!edit)
+        return;
+    // Dropped text would bypass the filter; the field takes typed and pasted text only.
+    edit->setAcceptDrops(false);
+    delete enterActionOf(edit);
+    new EnterAction(edit, std::move(onEnter));
+    edit->removeEventFilter(this);
+    edit->installEventFilter(this);
+}
+
+bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const EnterAction* enter = edit ? enterActionOf(edit) : nullptr;
+    if (!enter)
+        return QObject::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const int key = ke->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // A copy: the action may show a dialog during which the field goes away.
+            std::function<void()> action = enter->action();
+            if (action)
+                action();
+            return true;
+        }
+        if (ke->matches(QKeySequence::Paste)) {
+            pasteFiltered(edit, QClipboard::Clipboard);
+            return true;
+        }
+        if (isAllowedShortcut(ke) || isEditingKey(key))
+            return false;
+        const QString text = ke->text();
+        if (text.isEmpty())
+            return false; // modifiers alone, function keys
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return true; // other shortcuts arrive as control characters: dropped
+        if (text.size() == 1 && isDigit(text.at(0)))
+            return false;
+        if (text.size() == 1 && isSeparatorKey(text.at(0))) {
+            const QChar sep = QLatin1Char(userDecimalSeparator());
+            if (!textAroundSelection(edit).contains(sep))
+                edit->insert(QString(sep));
+            return true;
+        }
+        return true; // letters, minus, blanks and the rest
+    }
+    case QEvent::ContextMenu: {
+        // The standard menu, with its paste action going through the filter.
+        auto* ce = static_cast<QContextMenuEvent*>(event);
+        QMenu* menu = edit->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* action : menu->actions()) {
+            if (isPasteAction(action)) {
+                action->disconnect();
+                connect(action, &QAction::triggered, edit,
+                        [edit] { pasteFiltered(edit, QClipboard::Clipboard); });
+            }
+        }
+        menu->popup(ce->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+            pasteFiltered(edit, QClipboard::Selection);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace plankora::ui

@@ -1,0 +1,31 @@
+#pragma once
+/// \file qtdialogs.h
+/// The program's dialogs: Qt message boxes and file dialogs.
+
+#include "dialogs.h"
+
+class QWidget;
+
+namespace plankora::ui {
+
+class QtDialogs : public Dialogs {
+public:
+    /// Dialogs are shown over `owner` (may be null).
+    explicit QtDialogs(QWidget* owner = nullptr) : m_owner(owner) {}
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    void message(const QString& text) override;
+    void errorInfo(const QString& text) override;
+    void error(const QString& text) override;
+    QString saveFileName(const QString& proposedName, const QString& filter,
+                         const QString& defaultSuffix) override;
+    QString openFileName(const QString& filter, const QString& defaultSuffix) override;
+
+private:
+    QWidget* m_owner;
+};
+
+/// Turns a filter written as "Description (*.txt)|*.txt|..." into the file dialogs' form.
+QString qtFileFilter(const QString& filter);
+
+} // namespace plankora::ui

@@ -1,0 +1,472 @@
+// The general page driven by keyboard and mouse: spans, supports, loads, the messages with
+// their focus, the solution in the window's state and a few probes of the picture.
+
+#include "uitest.h"
+
+#include <QLocale>
+
+using namespace plankora;
+using namespace plankora::ui;
+
+namespace {
+
+const QLocale kComma(QLocale::Russian, QLocale::Russia);
+const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
+
+QStringList row(const char* caption, const char* type, const QString& value, const QString& x,
+                const QString& s, const QString& note) {
+    return {QString::fromLatin1(caption), QString::fromLatin1(type), value, x, s, note};
+}
+
+const QString kIgnored = QStringLiteral("не учтена");
+QString spanNote(int n) {
+    return QStringLiteral("Участок %1").arg(n);
+}
+
+} // namespace
+
+class GeneralPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(kComma); }
+    void typicalUse_data();
+    void typicalUse();
+    void spanListEditing();
+    void spanTextsThatAreRefused_data();
+    void spanTextsThatAreRefused();
+    void solverFailureLeavesThePageAsItWas();
+    void supportsAndRefusedConfigurations();
+    void loadMessagesAndFocus_data();
+    void loadMessagesAndFocus();
+    void loadTextsThatDoNotConvertAreRefused_data();
+    void loadTextsThatDoNotConvertAreRefused();
+    void loadEditingAndSelection();
+    void loadsFollowTheSpanList();
+    void pointLoadAtACantileverTip();
+    void rowsSortByCaptionText();
+    void deletingLoads();
+};
+
+void GeneralPageTest::typicalUse_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("comma") << kComma;
+    QTest::newRow("point") << kPoint;
+}
+
+void GeneralPageTest::typicalUse() {
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    QCOMPARE(ui.spans(), QStringList{"6"});
+    QCOMPARE(ui.comboItems(), QStringList{spanNote(1)});
+    QCOMPARE(ui.spanCombo()->currentIndex(), 0);
+    QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
+    QCOMPARE(ui.state().NodeKinds, (std::vector<std::int32_t>{nkHinge, nkHinge}));
+    QCOMPARE(ui.state().SchemeScale, float(623 - 60) / 6.0f);
+    // the beam line of the scheme
+    QCOMPARE(ui.picture().pixelColor(300, 56), QColor(Qt::black));
+    QVERIFY(ui.dialogs->shown.empty());
+
+    ui.type("LEValqF", QStringLiteral("100"));
+    ui.enter("LEValqF");
+    QCOMPARE(ui.loads(), (QList<QStringList>{row("0", "q", "100", "0", "6", spanNote(1))}));
+    QCOMPARE(ui.state().MaxM, 450.0f);
+    QCOMPARE(ui.state().MaxQ, 300.0f);
+    QCOMPARE(ui.state().MaxMPos, 450.0f);
+    QCOMPARE(ui.state().MaxMNeg, 0.0f);
+    QVERIFY(!ui.find<QWidget>("lInfo")->isVisible());
+    // both diagrams are drawn under the scheme band
+    QVERIFY(anyDrawn(ui.picture(), QRect(30, 140, 563, 150)));
+    QVERIFY(anyDrawn(ui.picture(), QRect(30, 335, 563, 150)));
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::spanListEditing() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("3"));
+    ui.addSpan(QStringLiteral("4.5")); // typed with a full stop, kept with the separator
+    ui.addSpan(QStringLiteral("2"));
+    QCOMPARE(ui.spans(), (QStringList{"3", "4,5", "2"}));
+    QCOMPARE(ui.comboItems(), (QStringList{spanNote(1), spanNote(2), spanNote(3)}));
+    QCOMPARE(ui.spanCombo()->currentIndex(), 0);
+    QCOMPARE(ui.state().Prolets.size(), std::size_t(3));
+
+    // clicking a span copies its length into the editor; "Изменить" changes it in place
+    ui.selectSpan(1);
+    QCOMPARE(ui.edit("LEAddProlet")->text(), QStringLiteral("4,5"));
+    ui.type("LEAddProlet", QStringLiteral("5"));
+    ui.click("BEditProlet");
+    QCOMPARE(ui.spans(), (QStringList{"3", "5", "2"}));
+    QCOMPARE(ui.selectedSpan(), 1);
+    QCOMPARE(ui.state().Prolets[1].L, 5.0f);
+
+    // "0" deletes the selected span and leaves no selection
+    ui.type("LEAddProlet", QStringLiteral("0"));
+    ui.click("BEditProlet");
+    QCOMPARE(ui.spans(), (QStringList{"3", "2"}));
+    QCOMPARE(ui.selectedSpan(), -1);
+    QCOMPARE(ui.comboItems(), (QStringList{spanNote(1), spanNote(2)}));
+
+    // "Изменить" without a selection does nothing, even with an empty field
+    ui.type("LEAddProlet", QString());
+    ui.click("BEditProlet");
+    QCOMPARE(ui.spans(), (QStringList{"3", "2"}));
+    QVERIFY(ui.dialogs->shown.empty());
+
+    // deleting the last item selects the new last one; deleting the only one empties
+    ui.addSpan(QStringLiteral("7"));
+    ui.selectSpan(2);
+    ui.click("BDeleteProlet");
+    QCOMPARE(ui.spans(), (QStringList{"3", "2"}));
+    QCOMPARE(ui.selectedSpan(), 1);
+    ui.selectSpan(0);
+    ui.click("BDeleteProlet");
+    QCOMPARE(ui.selectedSpan(), 0);
+    ui.click("BDeleteProlet");
+    QVERIFY(ui.spans().isEmpty());
+    QCOMPARE(ui.selectedSpan(), -1);
+    QVERIFY(ui.comboItems().isEmpty());
+    // an empty span list clears the whole picture
+    QVERIFY(!anyDrawn(ui.picture(), ui.picture().rect()));
+    QVERIFY(ui.state().Prolets.empty());
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::spanTextsThatAreRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("edit"); // "Изменить" on the first span instead of "Добавить"
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    const int info = RecordingDialogs::ErrorInfo;
+    const int plain = RecordingDialogs::Message;
+    QTest::newRow("add empty") << "" << false << info << "Укажите длину добавляемого пролета.";
+    QTest::newRow("add zero") << "0" << false << info << "Длина пролета должна быть больше нуля.";
+    QTest::newRow("add zero with decimals")
+        << "0,00" << false << info << "Длина пролета должна быть больше нуля.";
+    QTest::newRow("add lone separator")
+        << "," << false << info << "\",\" не является правильным числом.";
+    QTest::newRow("change empty") << "" << true << plain
+                                  << "Укажите новую длину изменяемого пролета.";
+    QTest::newRow("change lone separator")
+        << "," << true << plain << "\",\" не является правильным числом.";
+    QTest::newRow("change zero with decimals")
+        << "0,0" << true << plain << "Длина пролета должна быть больше нуля.";
+}
+
+void GeneralPageTest::spanTextsThatAreRefused() {
+    QFETCH(QString, text);
+    QFETCH(bool, edit);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("3"));
+    ui.type("LEValqF", QStringLiteral("100"));
+    ui.enter("LEValqF");
+    const QImage before = ui.picture().copy();
+    const float maxM = ui.state().MaxM;
+    ui.selectSpan(0);
+    ui.type("LEAddProlet", text);
+    ui.find<QWidget>("LEValqF")->setFocus();
+    if (edit)
+        ui.click("BEditProlet");
+    else
+        ui.enter("LEAddProlet");
+    QCOMPARE(ui.dialogs->only(), message);
+    QCOMPARE(int(ui.dialogs->shown.front().kind), kind);
+    QCOMPARE(ui.focused(), ui.edit("LEAddProlet"));
+    QCOMPARE(ui.spans(), QStringList{"3"});
+    QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
+    QCOMPARE(ui.state().MaxM, maxM);
+    QCOMPARE(ui.picture(), before);
+}
+
+void GeneralPageTest::solverFailureLeavesThePageAsItWas() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("3"));
+    const QImage before = ui.picture().copy();
+    // a span far beyond anything the solver takes
+    ui.addSpan(QStringLiteral("5000"));
+    QCOMPARE(ui.dialogs->shown.size(), std::size_t(1));
+    QCOMPARE(int(ui.dialogs->shown.front().kind), int(RecordingDialogs::Error));
+    QVERIFY(!ui.dialogs->shown.front().text.isEmpty());
+    QCOMPARE(ui.spans(), QStringList{"3"});
+    QCOMPARE(ui.comboItems(), QStringList{spanNote(1)});
+    QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
+    QCOMPARE(ui.picture(), before);
+}
+
+void GeneralPageTest::supportsAndRefusedConfigurations() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("4"));
+    ui.addLoad("RBF", {QStringLiteral("100"), QStringLiteral("2")});
+    QCOMPARE(ui.state().MaxM, 100.0f);
+    ui.setSupport("RGLeft", supFixed);
+    ui.setSupport("RGRight", supConsole);
+    QCOMPARE(ui.state().NodeKinds, (std::vector<std::int32_t>{nkFixed, nkFree}));
+    QCOMPARE(ui.state().Prolets.at(0).kind, std::int32_t(skFixedFree));
+    QCOMPARE(ui.state().MaxM, 200.0f); // the cantilever's root moment F * x
+    QVERIFY(anyDrawn(ui.picture(), QRect(30, 140, 563, 150)));
+
+    // hinged at the left, free at the right: never solved, the diagrams go, the maxima stay
+    ui.setSupport("RGLeft", supHinge);
+    QVERIFY(ui.find<QRadioButton>("RGLeft0")->isChecked());
+    QVERIFY(!anyDrawn(ui.picture(), QRect(0, 105, 623, 398)));
+    QVERIFY(anyDrawn(ui.picture(), QRect(0, 0, 623, 105)));
+    QCOMPARE(ui.state().MaxM, 200.0f);
+    QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
+    QCOMPARE(ui.loads().at(0).at(5), spanNote(1));
+    QCOMPARE(ui.spanCombo()->currentIndex(), 0);
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::loadMessagesAndFocus_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("enterIn");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const QString value = QStringLiteral("Укажите величину нагрузки.");
+    const QString x = QStringLiteral("Укажите привязку нагрузки.");
+    const QString s = QStringLiteral("Укажите длину нагрузки.");
+    QTest::newRow("full, no value") << "RBqF" << QStringList{""} << "LEValqF" << value << "LEValqF";
+    QTest::newRow("partial, no value")
+        << "RBq" << QStringList{"", "", ""} << "LESq" << value << "LEValq";
+    QTest::newRow("partial, no x") << "RBq" << QStringList{"5", "", ""} << "LEValq" << x << "LEXq";
+    QTest::newRow("partial, no s") << "RBq" << QStringList{"5", "1", ""} << "LEXq" << s << "LESq";
+    QTest::newRow("partial, no x, bad s")
+        << "RBq" << QStringList{"5", "", ","} << "LESq" << x << "LEXq";
+    QTest::newRow("point, no value, Enter in x")
+        << "RBF" << QStringList{"", "1"} << "LEXF" << value << "LEValF";
+    QTest::newRow("point, no x") << "RBF" << QStringList{"5", ""} << "LEValF" << x << "LEXF";
+}
+
+void GeneralPageTest::loadMessagesAndFocus() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, enterIn);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    UiWindow ui;
+    // no span yet: the span length is asked for first
+    ui.click(kind.toLatin1().constData());
+    ui.enter(enterIn.toLatin1().constData());
+    QCOMPARE(ui.dialogs->only(), QStringLiteral("Задайте хотя бы один пролет балки."));
+    QCOMPARE(ui.focused(), ui.edit("LEAddProlet"));
+    ui.dialogs->clear();
+
+    ui.addSpan(QStringLiteral("3"));
+    const char* const fieldsFull[] = {"LEValqF"};
+    const char* const fieldsPart[] = {"LEValq", "LEXq", "LESq"};
+    const char* const fieldsPoint[] = {"LEValF", "LEXF"};
+    const char* const* fields = kind == "RBq"   ? fieldsPart
+                                : kind == "RBF" ? fieldsPoint
+                                                : fieldsFull;
+    for (int i = 0; i < texts.size(); ++i)
+        ui.type(fields[i], texts.at(i));
+    ui.enter(enterIn.toLatin1().constData());
+    QCOMPARE(ui.dialogs->only(), message);
+    QCOMPARE(int(ui.dialogs->shown.front().kind), int(RecordingDialogs::Message));
+    QCOMPARE(ui.focused()->objectName(), focus);
+    QVERIFY(ui.loads().isEmpty());
+}
+
+void GeneralPageTest::loadTextsThatDoNotConvertAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("full, value") << "RBqF" << QStringList{","} << ","
+                                 << "LEValqF";
+    QTest::newRow("partial, value") << "RBq" << QStringList{",", "1", "1"} << ","
+                                    << "LEValq";
+    QTest::newRow("partial, x") << "RBq" << QStringList{"5", ",", "1"} << ","
+                                << "LEXq";
+    QTest::newRow("partial, s") << "RBq" << QStringList{"5", "1", ","} << ","
+                                << "LESq";
+    QTest::newRow("point, value beyond range")
+        << "RBF" << QStringList{QString(60, QLatin1Char('9')), "1"} << QString(20, QLatin1Char('9'))
+        << "LEValF";
+    QTest::newRow("point, x") << "RBF" << QStringList{"5", ","} << ","
+                              << "LEXF";
+}
+
+void GeneralPageTest::loadTextsThatDoNotConvertAreRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, bad);
+    QFETCH(QString, focus);
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("3"));
+    ui.addLoad("RBF", {QStringLiteral("10"), QStringLiteral("1")});
+    ui.selectLoad(0);
+    const QList<QStringList> before = ui.loads();
+    const QImage picture = ui.picture().copy();
+    for (const char* button : {"bAdd", "bEdit"}) {
+        ui.dialogs->clear();
+        ui.addLoad(kind.toLatin1().constData(), texts); // fills the fields, presses "Добавить"
+        if (QByteArray(button) == "bEdit") {
+            ui.dialogs->clear();
+            ui.click("bEdit");
+        }
+        QCOMPARE(ui.dialogs->shown.size(), std::size_t(1));
+        QVERIFY2(ui.dialogs->shown.front().text.contains(QLatin1Char('"') + bad),
+                 qPrintable(ui.dialogs->shown.front().text));
+        QCOMPARE(ui.focused()->objectName(), focus);
+        QCOMPARE(ui.loads(), before);
+        QCOMPARE(ui.picture(), picture);
+    }
+}
+
+void GeneralPageTest::loadEditingAndSelection() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("3"));
+    ui.addSpan(QStringLiteral("4,5"));
+    ui.chooseSpan(1);
+    ui.addLoad("RBqF", {QStringLiteral("200")});
+    QCOMPARE(ui.loads(), (QList<QStringList>{row("1", "q", "200", "0", "4,5", spanNote(2))}));
+
+    // a point load on the left support is noted as not taken into account
+    ui.chooseSpan(0);
+    ui.addLoad("RBF", {QStringLiteral("50"), QStringLiteral("0")});
+    QCOMPARE(ui.loads().at(0), row("0", "F", "50", "0", "", kIgnored));
+    QVERIFY(ui.find<QWidget>("iInfo")->isVisible());
+    QVERIFY(ui.find<QWidget>("lInfo")->isVisible());
+
+    // selecting the full-span row brings it back into the editor as a full-span load
+    ui.selectLoad(1);
+    QVERIFY(ui.find<QRadioButton>("RBqF")->isChecked());
+    QVERIFY(ui.find<QWidget>("Panel8")->isVisible());
+    QVERIFY(!ui.find<QWidget>("Panel3")->isVisible());
+    QCOMPARE(ui.edit("LEValqF")->text(), QStringLiteral("200"));
+    QCOMPARE(ui.spanCombo()->currentIndex(), 1);
+
+    // the point load moves into the span: "Изменить" rewrites the selected row
+    QTest::keyClick(ui.loadTable(), Qt::Key_Up);
+    QCOMPARE(ui.selectedLoad(), 0);
+    QVERIFY(ui.find<QRadioButton>("RBF")->isChecked());
+    QCOMPARE(ui.edit("LEValF")->text(), QStringLiteral("50"));
+    QCOMPARE(ui.edit("LEXF")->text(), QStringLiteral("0"));
+    ui.type("LEXF", QStringLiteral("1,5"));
+    ui.click("bEdit");
+    QCOMPARE(ui.loads().at(0), row("0", "F", "50", "1,5", "", spanNote(1)));
+    QCOMPARE(ui.selectedLoad(), 0);
+    QVERIFY(!ui.find<QWidget>("lInfo")->isVisible());
+
+    // after span 2 grows to 5 the full-span row is a partial load over its first 4,5 m
+    ui.selectSpan(1);
+    ui.type("LEAddProlet", QStringLiteral("5"));
+    ui.click("BEditProlet");
+    QTest::keyClick(ui.loadTable(), Qt::Key_Down);
+    QCOMPARE(ui.selectedLoad(), 1);
+    QVERIFY(ui.find<QRadioButton>("RBq")->isChecked());
+    QVERIFY(ui.find<QWidget>("Panel3")->isVisible());
+    QCOMPARE(ui.edit("LEValq")->text(), QStringLiteral("200"));
+    QCOMPARE(ui.edit("LEXq")->text(), QStringLiteral("0"));
+    QCOMPARE(ui.edit("LESq")->text(), QStringLiteral("4,5"));
+
+    // a partial load that overruns its span is kept but not taken into account
+    ui.chooseSpan(0);
+    ui.addLoad("RBq", {QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("2,5")});
+    QCOMPARE(ui.loads().at(1), row("0", "q", "30", "1", "2,5", kIgnored));
+    QVERIFY(ui.find<QWidget>("lInfo")->isVisible());
+    // exactly to the end of the span it fits
+    ui.addLoad("RBq", {QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("2")});
+    QCOMPARE(ui.loads().at(2), row("0", "q", "30", "1", "2", spanNote(1)));
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::loadsFollowTheSpanList() {
+    UiWindow ui;
+    for (const char* length : {"3", "3", "3"})
+        ui.addSpan(QString::fromLatin1(length));
+    ui.chooseSpan(2);
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    QCOMPARE(ui.loads().at(0).at(5), spanNote(3));
+    const float maxM = ui.state().MaxM;
+    QVERIFY(maxM > 0);
+
+    // "Очистить" keeps the rows; without spans nothing is solved
+    ui.click("BDeleteAllProlet");
+    QVERIFY(ui.spans().isEmpty());
+    QCOMPARE(ui.loads().size(), 1);
+    QVERIFY(!anyDrawn(ui.picture(), ui.picture().rect()));
+    // the row of the third span is out of reach with two spans, back with three
+    ui.addSpan(QStringLiteral("3"));
+    ui.addSpan(QStringLiteral("3"));
+    QCOMPARE(ui.loads().at(0).at(5), kIgnored);
+    QVERIFY(ui.find<QWidget>("lInfo")->isVisible());
+    ui.addSpan(QStringLiteral("3"));
+    QCOMPARE(ui.loads().at(0).at(5), spanNote(3));
+    QVERIFY(!ui.find<QWidget>("lInfo")->isVisible());
+    QCOMPARE(ui.state().MaxM, maxM);
+}
+
+void GeneralPageTest::pointLoadAtACantileverTip() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("4"));
+    ui.addSpan(QStringLiteral("2"));
+    ui.setSupport("RGRight", supConsole);
+    ui.chooseSpan(1);
+    ui.addLoad("RBF", {QStringLiteral("100"), QStringLiteral("2")});
+    QCOMPARE(ui.loads().at(0), row("1", "F", "100", "2", "", spanNote(2)));
+    QVERIFY(!ui.find<QWidget>("lInfo")->isVisible());
+    QCOMPARE(ui.state().MaxM, 200.0f);
+    // at the end of an ordinary span it is not taken into account
+    ui.chooseSpan(0);
+    ui.addLoad("RBF", {QStringLiteral("100"), QStringLiteral("4")});
+    QCOMPARE(ui.loads().at(0), row("0", "F", "100", "4", "", kIgnored));
+}
+
+void GeneralPageTest::rowsSortByCaptionText() {
+    UiWindow ui;
+    for (int i = 0; i < 12; ++i)
+        ui.addSpan(QStringLiteral("1"));
+    for (int span : {1, 10, 2, 11, 1}) {
+        ui.chooseSpan(span);
+        ui.addLoad("RBqF", {QString::number(span * 10 + ui.loads().size())});
+    }
+    QStringList captions, values;
+    for (const QStringList& r : ui.loads()) {
+        captions << r.at(0);
+        values << r.at(2);
+    }
+    QCOMPARE(captions, (QStringList{"1", "1", "10", "11", "2"}));
+    // rows of one span keep the order they were added in
+    QCOMPARE(values, (QStringList{"10", "14", "101", "113", "22"}));
+}
+
+void GeneralPageTest::deletingLoads() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    for (const char* value : {"1", "2", "3"})
+        ui.addLoad("RBqF", {QString::fromLatin1(value)});
+    QCOMPARE(ui.state().MaxM, 6.0f * 36 / 8);
+
+    // without a selection nothing goes, but the scheme is solved again
+    ui.state().MaxM = 0;
+    ui.click("bDelete");
+    QCOMPARE(ui.loads().size(), 3);
+    QCOMPARE(ui.state().MaxM, 6.0f * 36 / 8);
+
+    ui.selectLoad(2);
+    ui.click("bDelete");
+    QCOMPARE(ui.loads().size(), 2);
+    QCOMPARE(ui.selectedLoad(), 1);
+    ui.selectLoad(0);
+    ui.click("bDelete");
+    QCOMPARE(ui.loads().size(), 1);
+    QCOMPARE(ui.selectedLoad(), 0);
+    QCOMPARE(ui.loads().at(0).at(2), QStringLiteral("2"));
+    QCOMPARE(ui.state().MaxM, 2.0f * 36 / 8);
+
+    ui.click("bClear");
+    QVERIFY(ui.loads().isEmpty());
+    QCOMPARE(ui.state().MaxM, 0.0f);
+    // an unloaded beam has no ordinates below the axes
+    QVERIFY(!anyDrawn(ui.picture(), QRect(30, 220, 563, 60)));
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+QTEST_MAIN(GeneralPageTest)
+#include "generalpage_test.moc"

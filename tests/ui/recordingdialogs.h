@@ -1,0 +1,53 @@
+#pragma once
+// Dialogs for tests: every message is recorded, file dialogs answer from a queue.
+
+#include "dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace plankora::ui {
+
+class RecordingDialogs : public Dialogs {
+public:
+    enum Kind { Message, ErrorInfo, Error };
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+
+    std::vector<Shown> shown;
+    QStringList fileAnswers; ///< answers of the file dialogs in turn; empty means cancel
+    struct FileAsk {
+        bool save;
+        QString proposedName;
+        QString filter;
+        QString suffix;
+    };
+    std::vector<FileAsk> fileAsks;
+
+    void message(const QString& text) override { shown.push_back({Message, text}); }
+    void errorInfo(const QString& text) override { shown.push_back({ErrorInfo, text}); }
+    void error(const QString& text) override { shown.push_back({Error, text}); }
+    QString saveFileName(const QString& proposedName, const QString& filter,
+                         const QString& defaultSuffix) override {
+        fileAsks.push_back({true, proposedName, filter, defaultSuffix});
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString openFileName(const QString& filter, const QString& defaultSuffix) override {
+        fileAsks.push_back({false, QString(), filter, defaultSuffix});
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+
+    /// The one message shown since the last clear, or a note that there was none or more.
+    QString only() const {
+        if (shown.size() != 1)
+            return QStringLiteral("<%1 messages>").arg(shown.size());
+        return shown.front().text;
+    }
+    void clear() { shown.clear(); }
+};
+
+} // namespace plankora::ui

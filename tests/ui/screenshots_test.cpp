@@ -1,0 +1,73 @@
+// Pictures of the window for review: the typical use and a three-span beam with a left
+// cantilever and all three kinds of load, every page saved as a PNG in the build tree.
+
+#include "uitest.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTabWidget>
+
+using namespace plankora;
+using namespace plankora::ui;
+
+namespace {
+
+const char* const kPageNames[] = {"general", "simple", "design", "reference"};
+
+void savePages(const UiWindow& ui, const QString& scenario) {
+    const QDir dir(QStringLiteral(PLANKORA_SCREENSHOT_DIR));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    QTabWidget* pages = ui.window->pages();
+    const int shown = pages->currentIndex();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        const QImage shot = ui.window->grab().toImage();
+        QCOMPARE(shot.size(), QSize(985, 631));
+        const QString path = dir.filePath(
+            QStringLiteral("%1-%2-%3.png").arg(scenario).arg(i + 1).arg(kPageNames[i]));
+        QVERIFY2(shot.save(path), qPrintable(path));
+    }
+    pages->setCurrentIndex(shown);
+}
+
+} // namespace
+
+class ScreenshotsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void typicalUse();
+    void threeSpansWithACantilever();
+};
+
+void ScreenshotsTest::typicalUse() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    ui.type("LEValqF", QStringLiteral("100"));
+    ui.enter("LEValqF");
+    QCOMPARE(ui.state().MaxM, 450.0f);
+    savePages(ui, QStringLiteral("typical"));
+}
+
+void ScreenshotsTest::threeSpansWithACantilever() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("1,5"));
+    ui.addSpan(QStringLiteral("4"));
+    ui.addSpan(QStringLiteral("3,5"));
+    ui.setSupport("RGLeft", supConsole);
+    ui.addLoad("RBqF", {QStringLiteral("150")});
+    ui.chooseSpan(1);
+    ui.addLoad("RBqF", {QStringLiteral("150")});
+    ui.addLoad("RBq", {QStringLiteral("300"), QStringLiteral("0,5"), QStringLiteral("2")});
+    ui.chooseSpan(2);
+    ui.addLoad("RBqF", {QStringLiteral("150")});
+    ui.addLoad("RBF", {QStringLiteral("800"), QStringLiteral("1,75")});
+    ui.addLoad("RBF", {QStringLiteral("200"), QStringLiteral("4")}); // not taken into account
+    ui.selectLoad(4);
+    QVERIFY(ui.dialogs->shown.empty());
+    QVERIFY(ui.find<QWidget>("lInfo")->isVisible());
+    savePages(ui, QStringLiteral("three-spans"));
+}
+
+QTEST_MAIN(ScreenshotsTest)
+#include "screenshots_test.moc"
