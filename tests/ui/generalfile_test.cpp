@@ -151,7 +151,9 @@ void GeneralFileTest::exampleFileLoads() {
     QCOMPARE(ui.loads(), (QList<QStringList>{{"0", "F", "500", "1,2", "", "Участок 1"}}));
     QCOMPARE(ui.state().Prolets.size(), std::size_t(2));
     QVERIFY(ui.state().MaxM > 0);
-    QCOMPARE(ui.picture().pixelColor(100, 56), QColor(Qt::black));
+    // the first span is the chosen one: red over the black beam; the second stays black
+    QCOMPARE(ui.picture().pixelColor(100, 56), QColor(Qt::red));
+    QCOMPARE(ui.picture().pixelColor(500, 56), QColor(Qt::black));
     QVERIFY(anyDrawn(ui.picture(), QRect(30, 140, 563, 150)));
 }
 
