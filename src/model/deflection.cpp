@@ -140,10 +140,10 @@ std::vector<float> quadraticRoots(const Slope& s) {
     const double a2 = s.A2;
     const double a1 = s.A1;
     const double a0 = s.A0;
-    const double disc = a1 * a1 - 4 * a2 * a0;
+    const float disc = toFloat(a1 * a1 - 4 * a2 * a0);
     if (!(disc >= 0))
         return {};
-    const double root = std::sqrt(disc);
+    const double root = std::sqrt(static_cast<double>(disc));
     const double t = -(a1 + (a1 >= 0 ? root : -root)) / 2;
     if (t == 0) // A1 = A0 = 0: a double root at 0
         return {0.0f, 0.0f};

@@ -312,9 +312,12 @@ TEST(MaxDeflection, DeterminateBeamsAgainstTheOracle) {
         {"light overhang on a heavy span: rootless quadratic slope on the overhang",
          {span(skHingedFixed, 4, 0, -6, {}, {fullLoad(1000, 4)}),
           span(skFixedFree, 2, -6, 0, {{3, 2}})}},
-        {"long, lightly loaded overhang bulging up more than its tip",
-         {span(skHingedFixed, 3, 0, -72, {}, {fullLoad(1500, 3)}),
-          span(skFixedFree, 6, -72, 0, {}, {fullLoad(4, 6)})}},
+        {"long, lightly loaded overhang bulging up 12 % more than its tip moves",
+         {span(skHingedFixed, 2, 0, -396, {}, {fullLoad(3000, 2)}),
+          span(skFixedFree, 6, -396, 0, {}, {fullLoad(22, 6)})}},
+        {"the same overhang on the left",
+         {span(skFreeFixed, 6, 0, -396, {}, {fullLoad(22, 6)}),
+          span(skFixedHinged, 2, -396, 0, {}, {fullLoad(3000, 2)})}},
         {"left overhang with loads along it",
          {span(skFreeFixed, 1.5f, 0, -125, {{50, 0.5f}}, {{100, 0.2f, 1}}),
           span(skFixedHinged, 4.2f, -125, 0, {{300, 2}}, {fullLoad(80, 4.2f)})}},
@@ -421,8 +424,8 @@ TEST(MaxDeflectionContinuous, OverhangsAndTipForces) {
         {"overhangs at both ends, longer than the span",
          solvedBeam({4, 3, 4.5f}, supConsole, supConsole, {},
                     {{fullLoad(10, 4)}, {fullLoad(600, 3)}, {fullLoad(15, 4.5f)}})},
-        {"overhang longer than its span, lightly loaded",
-         solvedBeam({2, 5}, supHinge, supConsole, {}, {{fullLoad(2000, 2)}, {fullLoad(5, 5)}})},
+        {"overhang longer than its span, lightly loaded, bulging up more than its tip moves",
+         solvedBeam({2, 6}, supHinge, supConsole, {}, {{fullLoad(3000, 2)}, {fullLoad(22, 6)}})},
     };
     for (const Case& c : cases)
         expectMatchesOracle(c.spans, c.what);
