@@ -371,7 +371,7 @@ TEST(MaxDeflectionContinuous, TextbookBeams) {
         const auto beam =
             solvedBeam({L, L}, supHinge, supHinge, {}, {{fullLoad(100, L)}, {fullLoad(100, L)}});
         const Deflection d = deflectionOf(beam);
-        EXPECT_NEAR(d.f, 0.0054159 * qL4, 1e-6 * qL4);
+        EXPECT_NEAR(d.f, 0.0054161 * qL4, 1e-6 * qL4);
         const double fromLeft = d.span == 0 ? d.x : L - d.x;
         EXPECT_NEAR(fromLeft, 0.4215 * L, 0.001 * L);
     }
@@ -379,7 +379,7 @@ TEST(MaxDeflectionContinuous, TextbookBeams) {
         // propped cantilever, uniform load: the same line as one half of the two-span beam
         const auto beam = solvedBeam({L}, supFixed, supHinge, {}, {{fullLoad(100, L)}});
         const Deflection d = deflectionOf(beam);
-        EXPECT_NEAR(d.f, 0.0054159 * qL4, 1e-6 * qL4);
+        EXPECT_NEAR(d.f, 0.0054161 * qL4, 1e-6 * qL4);
         EXPECT_NEAR(d.x, (1 - 0.4215) * L, 0.001 * L);
     }
     {
@@ -390,15 +390,14 @@ TEST(MaxDeflectionContinuous, TextbookBeams) {
         EXPECT_NEAR(d.x, L / 2, 1e-4);
     }
     {
-        // three equal spans under a uniform load: support moments -0.1 qL^2 give
-        // 0.0068842 qL^4 at 0.446 L in the end spans
+        // three equal spans under a uniform load (support moments -qL^2/10): 0.0068842 qL^4 in
+        // the end spans at 0.446 L from the outer support
         const auto beam = solvedBeam({L, L, L}, supHinge, supHinge, {},
                                      {{fullLoad(100, L)}, {fullLoad(100, L)}, {fullLoad(100, L)}});
         const Deflection d = deflectionOf(beam);
-        EXPECT_NEAR(d.f, 0.0068842 * qL4, 2e-6 * qL4);
-        EXPECT_TRUE(d.span == 0 || d.span == 2);
-        const double fromEnd = d.span == 0 ? d.x : L - d.x;
-        EXPECT_NEAR(fromEnd, 0.446 * L, 0.001 * L);
+        EXPECT_NEAR(d.f, 0.0068842 * qL4, 1e-6 * qL4);
+        ASSERT_TRUE(d.span == 0 || d.span == 2);
+        EXPECT_NEAR(d.span == 0 ? d.x : L - d.x, 0.446 * L, 0.001 * L);
     }
 }
 
