@@ -214,7 +214,7 @@ SupportedTerms supportedTerms(const TProlet& p) {
     const double L = p.L;
     SupportedTerms st;
     for (const TLL& q : p.loadsQ)
-        st.R0 = toFloat(st.R0 + q.q * q.s * (L - (q.x + q.s / 2.0)) / L);
+        st.R0 = toFloat(st.R0 + static_cast<double>(q.q) * q.s * (L - (q.x + q.s / 2.0)) / L);
     for (const TDF& f : p.loadsF)
         st.R0 = toFloat(st.R0 + f.F * (L - f.x) / L);
     float m = 0;

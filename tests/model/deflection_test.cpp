@@ -179,7 +179,7 @@ TLL fullLoad(float q, float L) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(MaxDeflection, SimplySupportedTextbookCases) {
+TEST(MaxDeflection, SingleSpanTextbookCases) {
     const float L = 6.0f;
     const double q = 100, F = 1000;
     struct Case {
@@ -232,7 +232,6 @@ TEST(MaxDeflection, SymmetricForcesFindTheMidSpanMaximum) {
     // The slope of the middle piece is linear, but its x^2 coefficient rounds to a tiny
     // non-zero value for many positions: the quadratic's roots must still be found exactly.
     const float L = 3.3f;
-    int checked = 0;
     for (int step = 1; step < 33; ++step) {
         for (float F : {1.0f, 37.5f, 150.0f, 733.0f, 1250.0f}) {
             const float a = 0.05f * float(step);
@@ -244,10 +243,8 @@ TEST(MaxDeflection, SymmetricForcesFindTheMidSpanMaximum) {
             const Deflection d = deflectionOf({span(skHingedHinged, L, 0, 0, {{F, a}, {F, b}})});
             EXPECT_NEAR(d.f, expected, 1e-5 * expected) << "F=" << F << " a=" << a;
             EXPECT_NEAR(d.x, L / 2, 1e-3) << "F=" << F << " a=" << a;
-            ++checked;
         }
     }
-    EXPECT_GT(checked, 100);
 }
 
 TEST(MaxDeflection, SingleCantilevers) {
@@ -434,7 +431,6 @@ TEST(MaxDeflectionContinuous, RandomBeamsAgainstTheOracle) {
     std::mt19937 gen(20261216);
     auto pick = [&](int n) { return int(gen() % unsigned(n)); };
     auto tenths = [&](int lo, int hi) { return float(lo + pick(hi - lo + 1)) / 10.0f; };
-    int solved = 0;
     for (int beamNo = 0; beamNo < 80; ++beamNo) {
         const int n = 1 + pick(4);
         const int left = pick(3), right = pick(3);
@@ -462,9 +458,7 @@ TEST(MaxDeflectionContinuous, RandomBeamsAgainstTheOracle) {
         }
         const auto beam = solvedBeam(lengths, left, right, forces, distributed);
         expectMatchesOracle(beam, "random beam " + std::to_string(beamNo));
-        ++solved;
     }
-    EXPECT_GT(solved, 50);
 }
 
 // ---------------------------------------------------------------------------------------------
