@@ -148,10 +148,10 @@ Roots quadraticRoots(const Slope& s) {
     const double a2 = s.A2;
     const double a1 = s.A1;
     const double a0 = s.A0;
-    const double disc = a1 * a1 - 4 * a2 * a0;
+    const float disc = toFloat(a1 * a1 - 4 * a2 * a0);
     if (!(disc >= 0))
         return out;
-    const double root = std::sqrt(disc);
+    const double root = std::sqrt(static_cast<double>(disc));
     const double t = -(a1 + (a1 >= 0 ? root : -root)) / 2;
     if (t == 0) { // A1 = A0 = 0: a double root at 0
         out.add(0.0f);
@@ -231,7 +231,7 @@ SupportedTerms supportedTerms(const TProlet& p) {
     const double L = p.L;
     SupportedTerms st;
     for (const TLL& q : p.loadsQ)
-        st.R0 = toFloat(st.R0 + q.q * q.s * (L - (q.x + q.s / 2.0)) / L);
+        st.R0 = toFloat(st.R0 + static_cast<double>(q.q) * q.s * (L - (q.x + q.s / 2.0)) / L);
     for (const TDF& f : p.loadsF)
         st.R0 = toFloat(st.R0 + f.F * (L - f.x) / L);
     float m = 0;

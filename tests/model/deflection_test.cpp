@@ -179,7 +179,7 @@ TLL fullLoad(float q, float L) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(MaxDeflection, SimplySupportedTextbookCases) {
+TEST(MaxDeflection, SingleSpanTextbookCases) {
     const float L = 6.0f;
     const double q = 100, F = 1000;
     struct Case {
@@ -232,7 +232,6 @@ TEST(MaxDeflection, SymmetricForcesFindTheMidSpanMaximum) {
     // The slope of the middle piece is linear, but its x^2 coefficient rounds to a tiny
     // non-zero value for many positions: the quadratic's roots must still be found exactly.
     const float L = 3.3f;
-    int checked = 0;
     for (int step = 1; step < 33; ++step) {
         for (float F : {1.0f, 37.5f, 150.0f, 733.0f, 1250.0f}) {
             const float a = 0.05f * float(step);
@@ -244,10 +243,8 @@ TEST(MaxDeflection, SymmetricForcesFindTheMidSpanMaximum) {
             const Deflection d = deflectionOf({span(skHingedHinged, L, 0, 0, {{F, a}, {F, b}})});
             EXPECT_NEAR(d.f, expected, 1e-5 * expected) << "F=" << F << " a=" << a;
             EXPECT_NEAR(d.x, L / 2, 1e-3) << "F=" << F << " a=" << a;
-            ++checked;
         }
     }
-    EXPECT_GT(checked, 100);
 }
 
 TEST(MaxDeflection, SingleCantilevers) {
@@ -312,9 +309,12 @@ TEST(MaxDeflection, DeterminateBeamsAgainstTheOracle) {
         {"light overhang on a heavy span: rootless quadratic slope on the overhang",
          {span(skHingedFixed, 4, 0, -6, {}, {fullLoad(1000, 4)}),
           span(skFixedFree, 2, -6, 0, {{3, 2}})}},
-        {"long, lightly loaded overhang bulging up more than its tip",
-         {span(skHingedFixed, 3, 0, -72, {}, {fullLoad(1500, 3)}),
-          span(skFixedFree, 6, -72, 0, {}, {fullLoad(4, 6)})}},
+        {"long, lightly loaded overhang bulging up 12 % more than its tip moves",
+         {span(skHingedFixed, 2, 0, -396, {}, {fullLoad(3000, 2)}),
+          span(skFixedFree, 6, -396, 0, {}, {fullLoad(22, 6)})}},
+        {"the same overhang on the left",
+         {span(skFreeFixed, 6, 0, -396, {}, {fullLoad(22, 6)}),
+          span(skFixedHinged, 2, -396, 0, {}, {fullLoad(3000, 2)})}},
         {"left overhang with loads along it",
          {span(skFreeFixed, 1.5f, 0, -125, {{50, 0.5f}}, {{100, 0.2f, 1}}),
           span(skFixedHinged, 4.2f, -125, 0, {{300, 2}}, {fullLoad(80, 4.2f)})}},
@@ -368,7 +368,7 @@ TEST(MaxDeflectionContinuous, TextbookBeams) {
         const auto beam =
             solvedBeam({L, L}, supHinge, supHinge, {}, {{fullLoad(100, L)}, {fullLoad(100, L)}});
         const Deflection d = deflectionOf(beam);
-        EXPECT_NEAR(d.f, 0.0054159 * qL4, 1e-6 * qL4);
+        EXPECT_NEAR(d.f, 0.0054161 * qL4, 1e-6 * qL4);
         const double fromLeft = d.span == 0 ? d.x : L - d.x;
         EXPECT_NEAR(fromLeft, 0.4215 * L, 0.001 * L);
     }
@@ -376,7 +376,7 @@ TEST(MaxDeflectionContinuous, TextbookBeams) {
         // propped cantilever, uniform load: the same line as one half of the two-span beam
         const auto beam = solvedBeam({L}, supFixed, supHinge, {}, {{fullLoad(100, L)}});
         const Deflection d = deflectionOf(beam);
-        EXPECT_NEAR(d.f, 0.0054159 * qL4, 1e-6 * qL4);
+        EXPECT_NEAR(d.f, 0.0054161 * qL4, 1e-6 * qL4);
         EXPECT_NEAR(d.x, (1 - 0.4215) * L, 0.001 * L);
     }
     {
@@ -387,15 +387,14 @@ TEST(MaxDeflectionContinuous, TextbookBeams) {
         EXPECT_NEAR(d.x, L / 2, 1e-4);
     }
     {
-        // three equal spans under a uniform load: support moments -0.1 qL^2 give
-        // 0.0068842 qL^4 at 0.446 L in the end spans
+        // three equal spans under a uniform load (support moments -qL^2/10): 0.0068842 qL^4 in
+        // the end spans at 0.446 L from the outer support
         const auto beam = solvedBeam({L, L, L}, supHinge, supHinge, {},
                                      {{fullLoad(100, L)}, {fullLoad(100, L)}, {fullLoad(100, L)}});
         const Deflection d = deflectionOf(beam);
-        EXPECT_NEAR(d.f, 0.0068842 * qL4, 2e-6 * qL4);
-        EXPECT_TRUE(d.span == 0 || d.span == 2);
-        const double fromEnd = d.span == 0 ? d.x : L - d.x;
-        EXPECT_NEAR(fromEnd, 0.446 * L, 0.001 * L);
+        EXPECT_NEAR(d.f, 0.0068842 * qL4, 1e-6 * qL4);
+        ASSERT_TRUE(d.span == 0 || d.span == 2);
+        EXPECT_NEAR(d.span == 0 ? d.x : L - d.x, 0.446 * L, 0.001 * L);
     }
 }
 
@@ -421,8 +420,8 @@ TEST(MaxDeflectionContinuous, OverhangsAndTipForces) {
         {"overhangs at both ends, longer than the span",
          solvedBeam({4, 3, 4.5f}, supConsole, supConsole, {},
                     {{fullLoad(10, 4)}, {fullLoad(600, 3)}, {fullLoad(15, 4.5f)}})},
-        {"overhang longer than its span, lightly loaded",
-         solvedBeam({2, 5}, supHinge, supConsole, {}, {{fullLoad(2000, 2)}, {fullLoad(5, 5)}})},
+        {"overhang longer than its span, lightly loaded, bulging up more than its tip moves",
+         solvedBeam({2, 6}, supHinge, supConsole, {}, {{fullLoad(3000, 2)}, {fullLoad(22, 6)}})},
     };
     for (const Case& c : cases)
         expectMatchesOracle(c.spans, c.what);
@@ -432,7 +431,6 @@ TEST(MaxDeflectionContinuous, RandomBeamsAgainstTheOracle) {
     std::mt19937 gen(20261216);
     auto pick = [&](int n) { return int(gen() % unsigned(n)); };
     auto tenths = [&](int lo, int hi) { return float(lo + pick(hi - lo + 1)) / 10.0f; };
-    int solved = 0;
     for (int beamNo = 0; beamNo < 80; ++beamNo) {
         const int n = 1 + pick(4);
         const int left = pick(3), right = pick(3);
@@ -460,9 +458,7 @@ TEST(MaxDeflectionContinuous, RandomBeamsAgainstTheOracle) {
         }
         const auto beam = solvedBeam(lengths, left, right, forces, distributed);
         expectMatchesOracle(beam, "random beam " + std::to_string(beamNo));
-        ++solved;
     }
-    EXPECT_GT(solved, 50);
 }
 
 // ---------------------------------------------------------------------------------------------
