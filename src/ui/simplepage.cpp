@@ -1,37 +1,419 @@
 #include "simplepage.h"
 
-#include <QFont>
+#include "dialogs.h"
+#include "keyfilter.h"
+#include "schemestate.h"
+#include "simplefile.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <vector>
 
 namespace plankora::ui {
 
-SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter&, QWidget* parent)
+namespace {
+
+// Size of a scheme picture, px.
+constexpr int kPictureWidth = 186;
+constexpr int kPictureHeight = 128;
+
+const char* const kButtonNames[kSimpleSchemeCount] = {"sb1",   "sb1l", "sb1lr", "sb2",  "sb2l",
+                                                      "sb2lr", "sb3",  "sb3l",  "sb3lr"};
+const char* const kLengthNames[5] = {"leConsoleLeft", "leProlet1", "leProlet2", "leProlet3",
+                                     "leConsoleRight"};
+const char* const kLengthCaptions[5] = {" Консоль А, м", " Пролет L1, м", " Пролет L2, м",
+                                        " Пролет L3, м", " Консоль В, м"};
+const char* const kFileFilter = "Текстовые файлы (*.txt)|*.txt";
+
+// A filled arrowhead with its tip at (x, y), pointing along (dx, dy) (a unit step).
+void arrowHead(QPainter& p, int x, int y, int dx, int dy) {
+    const int back = 5, side = 2;
+    QPoint tip(x, y);
+    QPoint base(x - dx * back, y - dy * back);
+    QPoint across(-dy * side, dx * side);
+    const QPoint head[3] = {tip, base + across, base - across};
+    p.drawPolygon(head, 3);
+}
+
+// A hinged support: a triangle with its apex under the beam and a ground line.
+void support(QPainter& p, int x, int y) {
+    const QPoint tri[3] = {QPoint(x, y + 1), QPoint(x - 5, y + 9), QPoint(x + 5, y + 9)};
+    p.setBrush(Qt::white);
+    p.drawPolygon(tri, 3);
+    p.setBrush(Qt::black);
+    p.drawLine(x - 8, y + 10, x + 8, y + 10);
+    for (int h = x - 7; h <= x + 5; h += 4)
+        p.drawLine(h, y + 13, h + 3, y + 10);
+}
+
+} // namespace
+
+QImage SimplePage::schemePicture(int scheme) {
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (scheme < 1 || scheme > kSimpleSchemeCount)
+        return image;
+    const std::vector<SimpleMember> members = SimpleMembers(scheme);
+
+    // Horizontal layout: cantilevers 24 px, the spans share the rest of the beam.
+    const int x0 = 40, x1 = 178;
+    const int cantilever = 24;
+    int cantilevers = 0;
+    for (const SimpleMember& m : members)
+        cantilevers += m.field == slConsoleLeft || m.field == slConsoleRight;
+    const int spans = static_cast<int>(members.size()) - cantilevers;
+    const int spanWidth = (x1 - x0 - cantilevers * cantilever) / spans;
+    std::vector<int> xs{x0};
+    for (const SimpleMember& m : members) {
+        bool console = m.field == slConsoleLeft || m.field == slConsoleRight;
+        xs.push_back(xs.back() + (console ? cantilever : spanWidth));
+    }
+    const int xEnd = xs.back();
+    // The beam rises from left to right: 44 px over its whole length.
+    const int yLeft = 90, rise = 44;
+    auto yAt = [&](int x) { return yLeft - (x - x0) * rise / (xEnd - x0); };
+
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont font("Sans Serif");
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+
+    // Load q: a row of arrows over the whole length, joined at their tails.
+    const int yLoad = 16;
+    p.drawLine(x0, yLoad, xEnd, yLoad);
+    for (int x = x0; x <= xEnd; x += 10) {
+        const int tip = yAt(x) - 3;
+        p.drawLine(x, yLoad, x, tip);
+        arrowHead(p, x, tip, 0, 1);
+    }
+    p.drawText(QRect(x0, 0, xEnd - x0, yLoad - 1), Qt::AlignCenter, "q");
+
+    // The beam.
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(x0, yAt(x0), xEnd, yAt(xEnd));
+    p.setPen(QPen(Qt::black, 1));
+
+    // Supports: every member end that is not a free end.
+    const std::vector<std::int32_t> nodes = SimpleNodeKinds(scheme);
+    std::vector<int> supportXs;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i] != nkFree) {
+            support(p, xs[i], yAt(xs[i]));
+            supportXs.push_back(xs[i]);
+        }
+    }
+
+    // H between the levels of the first and the last support, dimensioned at the left.
+    const int yFirst = yAt(supportXs.front()), yLast = yAt(supportXs.back());
+    const int xDim = 16;
+    p.drawLine(xDim - 4, yFirst, supportXs.front() - 7, yFirst);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawLine(xDim - 4, yLast, supportXs.back(), yLast);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(xDim, yLast, xDim, yFirst);
+    arrowHead(p, xDim, yLast, 0, -1);
+    arrowHead(p, xDim, yFirst, 0, 1);
+    p.drawText(QRect(0, yLast, xDim - 3, yFirst - yLast), Qt::AlignCenter, "H");
+
+    // Horizontal projections along the bottom: A, L1, L2, L3, B.
+    const int yDim = 110;
+    p.drawLine(x0, yDim, xEnd, yDim);
+    for (int x : xs)
+        p.drawLine(x, yDim - 4, x, yDim + 5);
+    const char* const names[5] = {"A", "L1", "L2", "L3", "B"};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        p.drawText(QRect(xs[i], yDim + 2, xs[i + 1] - xs[i], kPictureHeight - yDim - 2),
+                   Qt::AlignCenter, names[members[i].field]);
+    }
+    return image;
+}
+
+SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,
+                       QWidget* parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs) {
-    // The nine scheme buttons take the left part of the page.
-    auto* schemes = new QWidget(this);
-    schemes->setObjectName(QStringLiteral("SchemeButtons"));
-    schemes->setGeometry(4, 4, 600, 510);
+    // The nine scheme buttons: rows of one, two, three spans; columns without cantilever,
+    // with the left one, with both.
+    auto* pictures = new QGridLayout;
+    pictures->setSpacing(4);
+    m_schemeGroup = new QButtonGroup(this);
+    m_schemeGroup->setExclusive(true);
+    for (int s = 1; s <= kSimpleSchemeCount; ++s) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(kButtonNames[s - 1]);
+        b->setCheckable(true);
+        b->setIcon(QPixmap::fromImage(schemePicture(s)));
+        b->setIconSize(QSize(kPictureWidth, kPictureHeight));
+        b->setFixedSize(kPictureWidth + 6, kPictureHeight + 6);
+        b->setFocusPolicy(Qt::NoFocus);
+        m_schemeGroup->addButton(b, s);
+        pictures->addWidget(b, (s - 1) / 3, (s - 1) % 3);
+        m_schemeButtons[static_cast<std::size_t>(s - 1)] = b;
+        connect(b, &QAbstractButton::clicked, this, [this, s] { schemeClick(s); });
+    }
+    m_schemeButtons[0]->setChecked(true);
 
-    auto* input = new QGroupBox(QStringLiteral(" Исходные данные "), this);
-    input->setGeometry(612, 4, 340, 330);
+    // Input fields, each with its caption at its right.
+    auto* input = new QGroupBox(" Исходные данные ", this);
+    input->setObjectName("GroupBoxSimpleInput");
+    auto* grid = new QGridLayout(input);
+    auto addField = [&](QLineEdit*& field, const char* name, const char* caption, int row) {
+        field = new QLineEdit(input);
+        field->setObjectName(name);
+        field->setFixedWidth(80);
+        auto* label = new QLabel(QString::fromUtf8(caption), input);
+        label->setObjectName(QString(name) + "Label");
+        label->setBuddy(field);
+        grid->addWidget(field, row, 0);
+        grid->addWidget(label, row, 1);
+        keys.install(field);
+    };
+    for (int i = 0; i < 5; ++i)
+        addField(m_lengths[static_cast<std::size_t>(i)], kLengthNames[i], kLengthCaptions[i], i);
 
-    auto* forces = new QGroupBox(QStringLiteral(" Внутренние усилия "), this);
-    forces->setGeometry(612, 340, 340, 80);
-    auto* labM = new QLabel(forces);
-    labM->setObjectName(QStringLiteral("labM"));
-    labM->setGeometry(10, 20, 320, 20);
-    auto* labQ = new QLabel(forces);
-    labQ->setObjectName(QStringLiteral("labQ"));
-    labQ->setGeometry(10, 46, 320, 20);
+    bSav = new QPushButton("Сохранить", input);
+    bSav->setObjectName("bSav");
+    Button3 = new QPushButton("Загрузить", input);
+    Button3->setObjectName("Button3");
+    grid->addWidget(bSav, 0, 2);
+    grid->addWidget(Button3, 1, 2);
 
-    auto* length = new QLabel(QStringLiteral("Длина балки:"), this);
-    length->setObjectName(QStringLiteral("Label24"));
-    QFont font = length->font();
-    font.setBold(true);
-    font.setPixelSize(14);
-    length->setFont(font);
-    length->setGeometry(612, 430, 340, 24);
+    auto* fix = new QGroupBox(" Фиксировать ", input);
+    fix->setObjectName("GroupBoxFix");
+    auto* fixRow = new QHBoxLayout(fix);
+    rbH = new QRadioButton("Перепад высот", fix);
+    rbH->setObjectName("rbH");
+    rbAngle = new QRadioButton("Угол наклона", fix);
+    rbAngle->setObjectName("rbAngle");
+    fixRow->addWidget(rbH);
+    fixRow->addWidget(rbAngle);
+    rbH->setChecked(true);
+    grid->addWidget(fix, 5, 0, 1, 3);
+
+    addField(leHeight, "leHeight", " Перепад высот по крайним опорам, H, м", 6);
+    addField(leAngle, "leAngle", " Угол наклона, град", 7);
+    addField(leNagr, "leNagr", " Нагрузка на 1 м2 проекции, q, кг/м2", 8);
+    addField(leBeamStep, "leBeamStep", " Шаг балок, м", 9);
+    grid->setColumnStretch(1, 1);
+    leNagr->setText("1");
+
+    // The fields a scheme does not use start disabled (sb1 is down).
+    const std::array<bool, 5> on = SimpleEnabledFields(1);
+    for (std::size_t i = 0; i < 5; ++i)
+        setLengthEnabled(i, on[i]);
+
+    auto* forces = new QGroupBox(" Внутренние усилия ", this);
+    forces->setObjectName("GroupBoxForces");
+    auto* forcesColumn = new QVBoxLayout(forces);
+    labM = new QLabel(forces);
+    labM->setObjectName("labM");
+    labQ = new QLabel(forces);
+    labQ->setObjectName("labQ");
+    for (auto [label, colour] : {std::pair{labM, QColor(Qt::blue)}, {labQ, QColor(Qt::red)}}) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        label->setPalette(pal);
+        forcesColumn->addWidget(label);
+    }
+
+    Label24 = new QLabel(QString::fromUtf8(kBeamLengthCaption), this);
+    Label24->setObjectName("Label24");
+    QFont large = Label24->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    Label24->setFont(large);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(input);
+    right->addWidget(forces);
+    right->addWidget(Label24);
+    right->addStretch(1);
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(pictures);
+    page->addLayout(right, 1);
+
+    // Event bindings: every edit (and every code write of a different text) is a change.
+    for (QLineEdit* field : m_lengths)
+        connect(field, &QLineEdit::textChanged, this, [this] { leConsoleLeftChange(); });
+    connect(leHeight, &QLineEdit::textChanged, this, [this] { leHeightChange(); });
+    connect(leAngle, &QLineEdit::textChanged, this, [this] { leAngleChange(); });
+    connect(leNagr, &QLineEdit::textChanged, this, [this] { leNagrChange(); });
+    connect(leBeamStep, &QLineEdit::textChanged, this, [this] { leNagrChange(); });
+    // A radio button's click is its becoming checked, by the user or by code.
+    connect(rbH, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            rbHClick();
+    });
+    connect(rbAngle, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            rbAngleClick();
+    });
+    connect(bSav, &QPushButton::clicked, this, [this] { bSavClick(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+SimplePageTexts SimplePage::pageTexts() const {
+    SimplePageTexts t;
+    t.scheme = m_schemeGroup->checkedId();
+    for (std::size_t i = 0; i < 5; ++i) {
+        t.lengths[i] = m_lengths[i]->text().toStdString();
+        t.enabled[i] = m_lengths[i]->isEnabledTo(this);
+    }
+    t.height = leHeight->text().toStdString();
+    t.angle = leAngle->text().toStdString();
+    t.heightFixed = rbH->isChecked();
+    t.load = leNagr->text().toStdString();
+    t.beamStep = leBeamStep->text().toStdString();
+    t.decimalSeparator = userDecimalSeparator();
+    return t;
+}
+
+void SimplePage::writeText(QLineEdit* field, const std::string& utf8) {
+    // QLineEdit raises textChanged only when the text differs, as the page expects.
+    field->setText(QString::fromStdString(utf8));
+}
+
+void SimplePage::setLengthEnabled(std::size_t field, bool on) {
+    QLineEdit* edit = m_lengths[field];
+    edit->setEnabled(on);
+    // the caption greys out with its field
+    if (auto* caption = findChild<QLabel*>(edit->objectName() + "Label"))
+        caption->setEnabled(on);
+}
+
+void SimplePage::schemeClick(int scheme) {
+    const std::array<bool, 5> on = SimpleEnabledFields(scheme);
+    for (SimpleLength f : {slConsoleLeft, slProlet2, slProlet3, slConsoleRight})
+        setLengthEnabled(f, on[f]);
+    ShowBeamLength();
+    SolveSimpleScheme();
+}
+
+void SimplePage::leConsoleLeftChange() {
+    if (rbH->isChecked())
+        AngleFromHeight();
+    else
+        HeightFromAngle();
+    ShowBeamLength();
+    SolveSimpleScheme();
+}
+
+void SimplePage::leHeightChange() {
+    if (rbH->isChecked())
+        AngleFromHeight();
+    ShowBeamLength();
+}
+
+void SimplePage::leAngleChange() {
+    if (rbAngle->isChecked())
+        HeightFromAngle();
+    ShowBeamLength();
+    SolveSimpleScheme();
+}
+
+void SimplePage::rbHClick() {
+    AngleFromHeight();
+}
+
+void SimplePage::rbAngleClick() {
+    HeightFromAngle();
+}
+
+void SimplePage::leNagrChange() {
+    SolveSimpleScheme();
+}
+
+void SimplePage::AngleFromHeight() {
+    if (auto angle = plankora::AngleFromHeight(pageTexts()))
+        writeText(leAngle, *angle);
+}
+
+void SimplePage::HeightFromAngle() {
+    if (auto height = plankora::HeightFromAngle(pageTexts()))
+        writeText(leHeight, *height);
+}
+
+void SimplePage::ShowBeamLength() {
+    Label24->setText(QString::fromStdString(plankora::ShowBeamLength(pageTexts())));
+}
+
+void SimplePage::SolveSimpleScheme() {
+    SimpleSolution s = plankora::SolveSimpleScheme(pageTexts());
+    switch (s.outcome) {
+    case SimpleOutcome::Abandoned:
+        return; // silent: labels, maxima and lists stay as they were
+    case SimpleOutcome::Cleared:
+    case SimpleOutcome::Refused:
+        break; // the labels change; lists and maxima keep the previous solution
+    case SimpleOutcome::Solved:
+        m_state.ProletsSimple = std::move(s.prolets);
+        m_state.NodeKindsSimple = std::move(s.nodeKinds);
+        m_state.MaxM = s.MaxM;
+        m_state.MaxQ = s.MaxQ;
+        break;
+    }
+    labM->setText(QString::fromStdString(s.labM));
+    labQ->setText(QString::fromStdString(s.labQ));
+}
+
+void SimplePage::bSavClick() {
+    const SimplePageTexts texts = pageTexts();
+    const QString path = m_dialogs.saveFileName(QString::fromUtf8(kSimpleSchemeFileName),
+                                                QString::fromUtf8(kFileFilter), "txt");
+    if (path.isEmpty())
+        return;
+    Status saved = SaveSimpleSchemeFile(QFile::encodeName(path).toStdString(), texts);
+    if (!saved)
+        m_dialogs.error(QString::fromStdString(saved.error().message));
+}
+
+void SimplePage::Button3Click() {
+    const QString path = m_dialogs.openFileName(QString::fromUtf8(kFileFilter), "txt");
+    if (path.isEmpty())
+        return;
+    // The whole file is checked first: a file that fails changes nothing on the page.
+    auto file = LoadSimpleSchemeFile(QFile::encodeName(path).toStdString(), userDecimalSeparator());
+    if (!file) {
+        m_dialogs.message(QString::fromStdString(file.error().message));
+        return;
+    }
+    const SimplePageTexts& f = *file;
+    // Every line goes through the controls as the user's own change would, in file order:
+    // the scheme button and the enabled states raise nothing, a text raises its field's
+    // change handling when it differs, the radio button its click when it becomes checked.
+    if (f.scheme >= 1 && f.scheme <= kSimpleSchemeCount)
+        m_schemeButtons[static_cast<std::size_t>(f.scheme - 1)]->setChecked(true);
+    for (std::size_t i = 0; i < 5; ++i)
+        setLengthEnabled(i, f.enabled[i]);
+    for (std::size_t i = 0; i < 5; ++i)
+        writeText(m_lengths[i], f.lengths[i]);
+    writeText(leHeight, f.height);
+    writeText(leAngle, f.angle);
+    if (f.heightFixed)
+        rbH->setChecked(true);
+    else
+        rbAngle->setChecked(true);
+    writeText(leNagr, f.load);
+    writeText(leBeamStep, f.beamStep);
 }
 
 } // namespace plankora::ui

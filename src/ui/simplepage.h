@@ -1,25 +1,83 @@
 #pragma once
 /// \file simplepage.h
-/// The page "Расчетная схема (упрощенная)": the nine ready-made inclined-beam schemes,
-/// their inputs and their largest moment and shear.
+/// The page "Расчетная схема (упрощенная)": nine ready-made inclined-beam schemes, their
+/// fields, the coupling of the height difference and the angle, the beam length, the
+/// largest moment and shear, and the page's own scheme file.
 
+#include "simplescheme.h"
+
+#include <QImage>
 #include <QWidget>
+
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace plankora::ui {
 
-struct SchemeState;
 class Dialogs;
 class NumericKeyFilter;
+struct SchemeState;
 
 class SimplePage : public QWidget {
     Q_OBJECT
 public:
-    SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
+    SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,
                QWidget* parent = nullptr);
 
+    /// The picture of a ready-made scheme (1..9) as its button shows it.
+    static QImage schemePicture(int scheme);
+
+    /// The page's texts, states and chosen scheme as the core reads them.
+    SimplePageTexts pageTexts() const;
+
 private:
+    // Event handlers; every change on the page ends in the solver.
+    void schemeClick(int scheme); // sb1Click ... sb3lrClick
+    void leConsoleLeftChange();   // shared by the five length fields
+    void leHeightChange();
+    void leAngleChange();
+    void rbHClick();
+    void rbAngleClick();
+    void leNagrChange(); // shared by leNagr and leBeamStep
+    void bSavClick();
+    void Button3Click();
+
+    // Operations of the page.
+    void AngleFromHeight();
+    void HeightFromAngle();
+    void ShowBeamLength();
+    void SolveSimpleScheme();
+
+    /// Writes a text the way the user's edit would: a different text raises the change
+    /// handling, the same text raises nothing.
+    static void writeText(QLineEdit* field, const std::string& utf8);
+    /// Enables or disables a length field (A, L1, L2, L3, B) with its caption.
+    void setLengthEnabled(std::size_t field, bool on);
+
     SchemeState& m_state;
     Dialogs& m_dialogs;
+
+    std::array<QToolButton*, kSimpleSchemeCount> m_schemeButtons{};
+    QButtonGroup* m_schemeGroup = nullptr;
+    std::array<QLineEdit*, 5> m_lengths{}; // A, L1, L2, L3, B
+    QLineEdit* leHeight = nullptr;
+    QLineEdit* leAngle = nullptr;
+    QLineEdit* leNagr = nullptr;
+    QLineEdit* leBeamStep = nullptr;
+    QRadioButton* rbH = nullptr;
+    QRadioButton* rbAngle = nullptr;
+    QPushButton* bSav = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* labM = nullptr;
+    QLabel* labQ = nullptr;
+    QLabel* Label24 = nullptr;
 };
 
 } // namespace plankora::ui
