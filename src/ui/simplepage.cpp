@@ -68,7 +68,7 @@ QImage SimplePage::schemePicture(int scheme) {
     const std::vector<SimpleMember> members = SimpleMembers(scheme);
 
     // Horizontal layout: cantilevers 24 px, the spans share the rest of the beam.
-    const int x0 = 40, x1 = 178;
+    const int x0 = 40, x1 = 172;
     const int cantilever = 24;
     int cantilevers = 0;
     for (const SimpleMember& m : members)
