@@ -311,6 +311,9 @@ private slots:
         type("leBeamStep", "1");
         QCOMPARE(field("leAngle")->text(), QString("9,5"));
         QVERIFY(!label("labM")->text().isEmpty());
+        // A base of 0 gives no angle: the old text stays.
+        retype("leProlet1", "0");
+        QCOMPARE(field("leAngle")->text(), QString("9,5"));
         click("sb2");
         QCOMPARE(field("leHeight")->text(), QString("1"));
         QCOMPARE(field("leAngle")->text(), QString("9,5"));
