@@ -375,6 +375,7 @@ private slots:
 
     void keyFilterOnEveryField() {
         click("sb3lr");
+        click("rbAngle"); // H follows the angle, which is typed after it
         for (const char* f : kFields) {
             QLineEdit* e = field(f);
             const QString before = e->text();
