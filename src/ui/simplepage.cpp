@@ -151,7 +151,7 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     // The nine scheme buttons: rows of one, two, three spans; columns without cantilever,
     // with the left one, with both.
     auto* pictures = new QGridLayout;
-    pictures->setSpacing(4);
+    pictures->setSpacing(2);
     m_schemeGroup = new QButtonGroup(this);
     m_schemeGroup->setExclusive(true);
     for (int s = 1; s <= kSimpleSchemeCount; ++s) {
@@ -160,8 +160,11 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
         b->setCheckable(true);
         b->setIcon(QPixmap::fromImage(schemePicture(s)));
         b->setIconSize(QSize(kPictureWidth, kPictureHeight));
-        b->setFixedSize(kPictureWidth + 6, kPictureHeight + 6);
+        b->setFixedSize(kPictureWidth + 4, kPictureHeight + 4);
         b->setFocusPolicy(Qt::NoFocus);
+        // the button that is down shows a strong frame around its picture
+        b->setStyleSheet("QToolButton { border: 1px solid #a0a0a0; background: white; }"
+                         "QToolButton:checked { border: 2px solid #0050c8; }");
         m_schemeGroup->addButton(b, s);
         pictures->addWidget(b, (s - 1) / 3, (s - 1) % 3);
         m_schemeButtons[static_cast<std::size_t>(s - 1)] = b;
@@ -176,12 +179,13 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     auto addField = [&](QLineEdit*& field, const char* name, const char* caption, int row) {
         field = new QLineEdit(input);
         field->setObjectName(name);
-        field->setFixedWidth(80);
+        field->setFixedWidth(70);
         auto* label = new QLabel(QString::fromUtf8(caption), input);
         label->setObjectName(QString(name) + "Label");
         label->setBuddy(field);
         grid->addWidget(field, row, 0);
-        grid->addWidget(label, row, 1);
+        // the long captions below the file buttons may use their column too
+        grid->addWidget(label, row, 1, 1, row < 5 ? 1 : 2);
         keys.install(field);
     };
     for (int i = 0; i < 5; ++i)
@@ -232,6 +236,7 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, colour);
         label->setPalette(pal);
+        label->setWordWrap(true); // a long text never widens the page
         forcesColumn->addWidget(label);
     }
 
@@ -241,6 +246,7 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     Label24->setFont(large);
+    Label24->setWordWrap(true);
 
     auto* right = new QVBoxLayout;
     right->addWidget(input);
@@ -248,7 +254,10 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     right->addWidget(Label24);
     right->addStretch(1);
     auto* page = new QHBoxLayout(this);
-    page->addLayout(pictures);
+    auto* left = new QVBoxLayout;
+    left->addLayout(pictures);
+    left->addStretch(1);
+    page->addLayout(left);
     page->addLayout(right, 1);
 
     // Event bindings: every edit (and every code write of a different text) is a change.
