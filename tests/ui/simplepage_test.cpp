@@ -6,6 +6,7 @@
 #include "schemestate.h"
 #include "simplefile.h"
 #include "simplepage.h"
+#include "tfmain.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -493,6 +494,21 @@ private slots:
             m_dialogs.messages,
             QStringList{"Возникли ошибки. Вероятно неподходящая структура загружаемого файла."});
         QCOMPARE(snapshot(), before);
+    }
+
+    // The window's own page writes the window's state.
+    void hostedByTheWindow() {
+        TFMain window(std::make_unique<RecordingDialogs>());
+        auto* page = window.findChild<SimplePage*>("TabSheet3");
+        QVERIFY(page);
+        QTest::keyClicks(page->findChild<QLineEdit*>("leProlet1"), "6");
+        QTest::keyClicks(page->findChild<QLineEdit*>("leAngle"), "0");
+        QTest::keyClicks(page->findChild<QLineEdit*>("leBeamStep"), "1");
+        QTest::keyClicks(page->findChild<QLineEdit*>("leNagr"), "00");
+        QCOMPARE(window.state().ProletsSimple.size(), std::size_t(1));
+        QVERIFY(qAbs(window.state().MaxM - 450.0f) < 0.01f);
+        QCOMPARE(page->findChild<QLabel*>("labQ")->text(),
+                 QString("Максимальная поперечная сила = 300 кг."));
     }
 
     void missingFileAndCancelledDialog() {
