@@ -95,58 +95,92 @@ void Canvas::stamp(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
+    const int fromX = m_x;
+    const int fromY = m_y;
+    m_x = x;
+    m_y = y;
     const QRgb rgb = rgbOf(m_penColour);
     const std::vector<QPoint> nib = nibOffsets(m_penWidth);
-    // Bresenham from the current position; a thin line stops one pixel short of (x, y),
-    // a wide one is drawn whole, its round ends included.
-    int x0 = m_x;
-    int y0 = m_y;
-    const int dx = std::abs(x - x0);
-    const int dy = -std::abs(y - y0);
-    const int sx = x0 < x ? 1 : -1;
-    const int sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
     const bool thin = m_penWidth <= 1;
-    // Clip the walk to what can touch the picture, so a far-away point costs nothing.
+    auto stampAt = [&](long long px, long long py) {
+        for (const QPoint& d : nib)
+            plot(static_cast<int>(px) + d.x(), static_cast<int>(py) + d.y(), rgb);
+    };
+
+    // Straight lines walk only the part that can touch the picture, so a far-away end costs
+    // nothing. A thin line stops one pixel short of (x, y); a wide one is drawn whole, its
+    // round ends included.
     const int margin = m_penWidth + 1;
-    const bool horizontal = dy == 0;
-    const bool vertical = dx == 0;
-    if (horizontal || vertical) {
-        auto clampTo = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
-        if (horizontal) {
-            int lo = -margin, hi = m_image->width() + margin;
-            int start = clampTo(x0, lo, hi), end = clampTo(x, lo, hi);
-            bool endInside = end == x;
-            for (int cx = start; cx != end; cx += sx)
-                for (const QPoint& d : nib)
-                    plot(cx + d.x(), y0 + d.y(), rgb);
-            if (!thin && endInside)
-                for (const QPoint& d : nib)
-                    plot(end + d.x(), y0 + d.y(), rgb);
-        } else {
-            int lo = -margin, hi = m_image->height() + margin;
-            int start = clampTo(y0, lo, hi), end = clampTo(y, lo, hi);
-            bool endInside = end == y;
-            for (int cy = start; cy != end; cy += sy)
-                for (const QPoint& d : nib)
-                    plot(x0 + d.x(), cy + d.y(), rgb);
-            if (!thin && endInside)
-                for (const QPoint& d : nib)
-                    plot(x0 + d.x(), end + d.y(), rgb);
-        }
-        m_x = x;
-        m_y = y;
+    auto clampTo = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
+    if (fromY == y || fromX == x) {
+        const bool horizontal = fromY == y;
+        const int from = horizontal ? fromX : fromY;
+        const int to = horizontal ? x : y;
+        const int lo = -margin;
+        const int hi = (horizontal ? width() : height()) + margin;
+        const int start = clampTo(from, lo, hi);
+        const int end = clampTo(to, lo, hi);
+        const int step = from < to ? 1 : -1;
+        for (int c = start; c != end; c += step)
+            horizontal ? stampAt(c, y) : stampAt(x, c);
+        if (!thin && end == to)
+            horizontal ? stampAt(end, y) : stampAt(x, end);
         return;
     }
+
+    // Sloping lines: Bresenham. A line reaching far outside is first cut to a box a little
+    // larger than the picture; what lies beyond the box never shows.
+    long long x0 = fromX, y0 = fromY, x1 = x, y1 = y;
+    bool drawEnd = !thin;
+    constexpr long long kFar = 1 << 15;
+    if (std::llabs(x1 - x0) > kFar || std::llabs(y1 - y0) > kFar) {
+        const double box = 64 + margin;
+        const double left = -box, top = -box;
+        const double right = width() + box, bottom = height() + box;
+        double t0 = 0, t1 = 1;
+        const double ddx = static_cast<double>(x1 - x0), ddy = static_cast<double>(y1 - y0);
+        // Liang-Barsky: narrow [t0, t1] by each side of the box
+        const double p[4] = {-ddx, ddx, -ddy, ddy};
+        const double q[4] = {static_cast<double>(x0) - left, right - static_cast<double>(x0),
+                             static_cast<double>(y0) - top, bottom - static_cast<double>(y0)};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0)
+                    return;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+        if (t0 > t1)
+            return;
+        const long long cx0 = std::llround(static_cast<double>(x0) + t0 * ddx);
+        const long long cy0 = std::llround(static_cast<double>(y0) + t0 * ddy);
+        const long long cx1 = std::llround(static_cast<double>(x0) + t1 * ddx);
+        const long long cy1 = std::llround(static_cast<double>(y0) + t1 * ddy);
+        if (t1 < 1)
+            drawEnd = true; // the real end lies beyond the box
+        x0 = cx0;
+        y0 = cy0;
+        x1 = cx1;
+        y1 = cy1;
+    }
+    const long long dx = std::llabs(x1 - x0);
+    const long long dy = -std::llabs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
     while (true) {
-        const bool atEnd = x0 == x && y0 == y;
-        if (atEnd && thin)
+        const bool atEnd = x0 == x1 && y0 == y1;
+        if (atEnd && !drawEnd)
             break;
-        for (const QPoint& d : nib)
-            plot(x0 + d.x(), y0 + d.y(), rgb);
+        stampAt(x0, y0);
         if (atEnd)
             break;
-        const int e2 = 2 * err;
+        const long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
             x0 += sx;
@@ -156,8 +190,6 @@ void Canvas::lineTo(int x, int y) {
             y0 += sy;
         }
     }
-    m_x = x;
-    m_y = y;
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {

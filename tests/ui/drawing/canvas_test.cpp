@@ -91,6 +91,16 @@ TEST(Canvas, FarAwayEndsAreClippedCheaply) {
     canvas.moveTo(-2000000000, 5);
     canvas.lineTo(2000000000, 5);
     EXPECT_EQ(countColour(image, kBlack, 0, 0, 30, 30), 30);
+    canvas.setPen(kRed, 3);
+    canvas.moveTo(-2000000000, -2000000000);
+    canvas.lineTo(2000000000, 2000000000); // the diagonal under a 3 x 3 nib
+    EXPECT_EQ(at(image, 0, 0), kRed);
+    EXPECT_EQ(at(image, 29, 29), kRed);
+    EXPECT_EQ(at(image, 15, 16), kRed);
+    EXPECT_EQ(at(image, 15, 18), kWhite);
+    canvas.moveTo(-2000000000, 100);
+    canvas.lineTo(-1999999000, 2000000000); // never near the picture
+    EXPECT_EQ(countColour(image, kRed, 0, 0, 30, 30), 30 + 2 * 29 + 2 * 28);
 }
 
 TEST(Canvas, HugeFiguresAreClippedCheaply) {
