@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -90,6 +92,22 @@ std::size_t sortedPosition(const std::vector<LoadRow>& rows, const std::string& 
                          [](const std::string& c, const LoadRow& r) { return c < r.caption; });
     return static_cast<std::size_t>(it - rows.begin());
 }
+
+// Draws the cells of the load table with grid lines.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(208, 208, 208));
+        const QRect r = option.rect;
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -169,23 +187,24 @@ void GeneralPage::buildSpanEditor(QWidget* panel) {
 
 void GeneralPage::buildLoadEditor(QWidget* group) {
     CBProlet = named(new QComboBox(group), "CBProlet");
-    CBProlet->setGeometry(8, 18, 112, 22);
+    CBProlet->setGeometry(8, 16, 130, 22);
     connect(CBProlet, &QComboBox::activated, this, &GeneralPage::CBProletChange);
 
     RBqF = named(new QRadioButton(QStringLiteral("Распределенная"), group), "RBqF");
-    RBqF->setGeometry(8, 48, 116, 18);
+    RBqF->setGeometry(8, 44, 140, 17);
     RBq = named(new QRadioButton(QStringLiteral("Распред. на части"), group), "RBq");
-    RBq->setGeometry(8, 70, 116, 18);
+    RBq->setGeometry(8, 61, 140, 17);
     RBF = named(new QRadioButton(QStringLiteral("Сосредоточеная"), group), "RBF");
-    RBF->setGeometry(8, 92, 116, 18);
+    RBF->setGeometry(8, 78, 140, 17);
     RBqF->setChecked(true);
 
     // The three editor panels lie on top of each other; the checked type shows its own.
-    const QRect panelRect(124, 14, 200, 150);
-    const QRect pictureArea(0, 0, 200, 72);
-    const QRect labelAt[] = {QRect(0, 80, 114, 16), QRect(0, 104, 114, 16), QRect(0, 128, 114, 16)};
-    const QRect editAt[] = {QRect(116, 77, 82, 21), QRect(116, 101, 82, 21),
-                            QRect(116, 125, 82, 21)};
+    // Each has its picture at the top right and its fields across the full width below.
+    const QRect panelRect(8, 14, 316, 154);
+    const QRect pictureArea(150, 0, 166, 82);
+    const QRect labelAt[] = {QRect(0, 91, 148, 16), QRect(0, 113, 148, 16), QRect(0, 135, 148, 16)};
+    const QRect editAt[] = {QRect(150, 88, 90, 21), QRect(150, 110, 90, 21),
+                            QRect(150, 132, 90, 21)};
 
     Panel8 = named(new QWidget(group), "Panel8");
     Panel8->setGeometry(panelRect);
@@ -208,6 +227,9 @@ void GeneralPage::buildLoadEditor(QWidget* group) {
     LEXF = labelledEdit(Panel4, "LEXF", QStringLiteral("Привязка х, м"), labelAt[1], editAt[1]);
 
     showLoadPanel(Panel8);
+    // the span chooser and the type buttons stay above the panels
+    for (QWidget* w : std::initializer_list<QWidget*>{CBProlet, RBqF, RBq, RBF})
+        w->raise();
     connect(RBqF, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             showLoadPanel(Panel8);
@@ -244,8 +266,7 @@ void GeneralPage::buildLoadEditor(QWidget* group) {
     LVLoad->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LVLoad->setAllColumnsShowFocus(true);
     LVLoad->setSortingEnabled(false); // rows are kept in caption order by the editor itself
-    LVLoad->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                         "border-bottom: 1px solid #d0d0d0; }"));
+    LVLoad->setItemDelegate(new GridDelegate(LVLoad));
     QHeaderView* header = LVLoad->header();
     header->setMinimumSectionSize(0);
     header->setStretchLastSection(true);

@@ -89,6 +89,7 @@ private slots:
     void init() { QLocale::setDefault(kComma); }
     void savedSchemeLoadsBack();
     void exampleFileLoads();
+    void emptySchemeFileClearsEverything();
     void brokenFilesChangeNothing_data();
     void brokenFilesChangeNothing();
     void failedWriteIsReported();
@@ -155,6 +156,29 @@ void GeneralFileTest::exampleFileLoads() {
     QCOMPARE(ui.picture().pixelColor(100, 56), QColor(Qt::red));
     QCOMPARE(ui.picture().pixelColor(500, 56), QColor(Qt::black));
     QVERIFY(anyDrawn(ui.picture(), QRect(30, 140, 563, 150)));
+}
+
+void GeneralFileTest::emptySchemeFileClearsEverything() {
+    UiWindow ui;
+    buildScheme(ui);
+    const QString path = m_dir.filePath(QStringLiteral("empty.txt"));
+    writeFile(path, "0\r\n0\r\n1\r\n2\r\n");
+    ui.dialogs->fileAnswers = {path};
+    ui.click("BLoad");
+    QVERIFY(ui.dialogs->shown.empty());
+    QVERIFY(ui.spans().isEmpty());
+    QVERIFY(ui.loads().isEmpty());
+    QVERIFY(ui.comboItems().isEmpty());
+    QVERIFY(ui.find<QRadioButton>("RGLeft1")->isChecked());
+    QVERIFY(ui.find<QRadioButton>("RGRight2")->isChecked());
+    QVERIFY(ui.state().Prolets.empty());
+    QVERIFY(!anyDrawn(ui.picture(), ui.picture().rect()));
+
+    // and saved again it is the same four lines
+    const QString again = m_dir.filePath(QStringLiteral("again.txt"));
+    ui.dialogs->fileAnswers = {again};
+    ui.click("BSave");
+    QCOMPARE(readFile(again), QByteArray("0\r\n0\r\n1\r\n2\r\n"));
 }
 
 void GeneralFileTest::brokenFilesChangeNothing_data() {
