@@ -79,6 +79,9 @@ void GeneralPageTest::typicalUse() {
     // both diagrams are drawn under the scheme band
     QVERIFY(anyDrawn(ui.picture(), QRect(30, 140, 563, 150)));
     QVERIFY(anyDrawn(ui.picture(), QRect(30, 335, 563, 150)));
+    // red dots on the moment axis at both supports and under the maximum at mid-span
+    for (int column : {30, 311, 593})
+        QCOMPARE(ui.picture().pixelColor(column, 215), QColor(Qt::red));
     QVERIFY(ui.dialogs->shown.empty());
 }
 
