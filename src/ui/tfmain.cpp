@@ -25,6 +25,7 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
         m_dialogs = std::make_unique<QtDialogs>(this);
     m_keyFilter = new NumericKeyFilter(this);
 
+    QGuiApplication::setApplicationDisplayName(kTitle);
     setWindowTitle(kTitle);
     // A fixed single border: a system menu and a minimize button, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -325,7 +325,11 @@ void GeneralPageTest::loadEditingAndSelection() {
     UiWindow ui;
     ui.addSpan(QStringLiteral("3"));
     ui.addSpan(QStringLiteral("4,5"));
+    // the chosen span turns red on the beam line, the other stays black
+    QCOMPARE(ui.picture().pixelColor(100, 56), QColor(Qt::red));
     ui.chooseSpan(1);
+    QCOMPARE(ui.picture().pixelColor(100, 56), QColor(Qt::black));
+    QCOMPARE(ui.picture().pixelColor(400, 56), QColor(Qt::red));
     ui.addLoad("RBqF", {QStringLiteral("200")});
     QCOMPARE(ui.loads(), (QList<QStringList>{row("1", "q", "200", "0", "4,5", spanNote(2))}));
 

@@ -3,6 +3,7 @@
 #include "uitest.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -25,6 +26,7 @@ void TFMainTest::captionSizeAndPages() {
     UiWindow ui;
     TFMain& w = *ui.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("Plankora 1.5"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Plankora 1.5"));
     QCOMPARE(w.centralWidget()->size(), QSize(985, 631));
     // fixed: the window cannot be resized or maximised
     QCOMPARE(w.minimumSize(), w.maximumSize());
