@@ -11,6 +11,7 @@ ReferencePage::ReferencePage(QWidget* parent) : QWidget(parent) {
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
     scroll->setGeometry(4, 4, 945, 505);
     scroll->verticalScrollBar()->setTracking(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the documents fit the width
 
     // One area per reference document, one below the other; the documents are shown only.
     struct Area {
@@ -24,11 +25,11 @@ ReferencePage::ReferencePage(QWidget* parent) : QWidget(parent) {
     for (const Area& area : areas) {
         auto* frame = new QFrame(content);
         frame->setObjectName(QStringLiteral("OleContainer%1").arg(number++));
-        frame->setGeometry(4, y, area.width, area.height);
+        frame->setGeometry(0, y, area.width, area.height);
         frame->setEnabled(false);
         y += area.height;
     }
-    content->setFixedSize(921, y);
+    content->setFixedSize(913, y);
     scroll->setWidget(content);
 }
 
