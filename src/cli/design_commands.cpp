@@ -7,14 +7,17 @@
 #include "numtext.h"
 #include "sectioncheck.h"
 #include "selection.h"
+#include "simplefile.h"
+#include "simplescheme.h"
+#include "textfile.h"
 
 #include <array>
 
 namespace plankora::cli {
 
 const char* const kDesignUsage =
-    "  plankora-cli check ФАЙЛ [параметры расчета]\n"
-    "  plankora-cli select ФАЙЛ [параметры расчета]\n"
+    "  plankora-cli check [--simple] ФАЙЛ [параметры расчета]\n"
+    "  plankora-cli select [--simple] ФАЙЛ [параметры расчета]\n"
     "    параметры расчета: --grade ТИП --width ММ --height ММ --veneer ММ --limit L/N\n"
     "      --yf КОЭФ --lp М --responsibility 1|2|3 --service 1|2|3 --temp-band 1|2|3 --t С\n"
     "      --long-share-1 --no-long-share-2 --retardant --decimal РАЗДЕЛИТЕЛЬ\n";
@@ -24,7 +27,8 @@ namespace {
 const std::set<std::string> kWithValue = {
     "--decimal", "--grade", "--width",          "--height",  "--veneer",    "--limit",
     "--yf",      "--lp",    "--responsibility", "--service", "--temp-band", "--t"};
-const std::set<std::string> kSwitches = {"--long-share-1", "--no-long-share-2", "--retardant"};
+const std::set<std::string> kSwitches = {"--long-share-1", "--no-long-share-2", "--retardant",
+                                         "--simple"};
 
 // Position of `text` among `items`, or among the numbers 1..N; -1 when neither.
 template <std::size_t N>
@@ -101,7 +105,34 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
 struct Prepared {
     DesignPageInput input;
     std::vector<TProlet> prolets;
+    bool simplified = false;
 };
+
+// The simplified scheme's spans as its page leaves them: solved, or none at all when a
+// required field is empty.
+Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) {
+    auto bytes = ReadFileBounded(path);
+    if (!bytes)
+        return bytes.error();
+    auto page = ReadSimpleScheme(*bytes, sep);
+    if (!page)
+        return page.error();
+    if (page->scheme == 0) // a file that names no scheme leaves the page's first scheme
+        page->scheme = 1;
+    SimpleSolution s = SolveSimpleScheme(*page);
+    switch (s.outcome) {
+    case SimpleOutcome::Solved:
+        return std::move(s.prolets);
+    case SimpleOutcome::Cleared:
+        return std::vector<TProlet>{};
+    case SimpleOutcome::Refused:
+        return Error{s.labM};
+    case SimpleOutcome::Abandoned:
+        break;
+    }
+    return Error{"Схема не рассчитана: в используемом поле не число, нулевая длина или "
+                 "недопустимый результат."};
+}
 
 Result<Prepared> prepare(const std::vector<std::string>& args) {
     auto options = parseOptions(args, kWithValue, kSwitches);
@@ -115,13 +146,19 @@ Result<Prepared> prepare(const std::vector<std::string>& args) {
     auto in = pageInput(*options, *sep);
     if (!in)
         return in.error();
+    if (options->flags.count("--simple")) {
+        auto spans = simplifiedSpans(options->positional[0], *sep);
+        if (!spans)
+            return spans.error();
+        return Prepared{std::move(*in), std::move(*spans), true};
+    }
     auto scheme = readGeneralSchemeFile(options->positional[0], *sep);
     if (!scheme)
         return scheme.error();
     auto solved = SolveGeneralScheme(*scheme);
     if (!solved)
         return solved.error();
-    return Prepared{std::move(*in), std::move(solved->prolets)};
+    return Prepared{std::move(*in), std::move(solved->prolets), false};
 }
 
 void writeText(JsonWriter& json, const char* name, const StyledText& text) {
@@ -183,7 +220,7 @@ int runCheck(const std::vector<std::string>& args) {
     auto prepared = prepare(args);
     if (!prepared)
         return fail(prepared.error().message);
-    CheckOutcome out = RunCheck(prepared->input, prepared->prolets, false);
+    CheckOutcome out = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
     if (out.failure)
         return failRun(*out.failure);
     const SectionCheck& c = out.check;
@@ -224,7 +261,7 @@ int runSelect(const std::vector<std::string>& args) {
     auto prepared = prepare(args);
     if (!prepared)
         return fail(prepared.error().message);
-    SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, false);
+    SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified);
     if (out.failure)
         return failRun(*out.failure);
 

@@ -115,3 +115,20 @@ TEST(CliDesign, FailuresGoToStderr) {
         EXPECT_TRUE(contains(run.err, c.message)) << run.err;
     }
 }
+
+// A simplified scheme file: two spans of 6 m (scheme 4), 100 kg/m2 at a spacing of 1 m.
+TEST(CliCheck, SimplifiedSchemeFile) {
+    auto lines = [](const std::string& l2) {
+        return std::vector<std::string>{"4", "0", "1", "1", "0", "0", "",    "6",
+                                        l2,  "",  "",  "",  "0", "0", "100", "1"};
+    };
+    auto run = runCli({"check", "--simple", schemeFile(lines("6")), "--width", "100", "--height",
+                       "300", "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"MaxM\":450,\"MaxQ\":375")) << run.out.substr(0, 200);
+    EXPECT_TRUE(contains(run.out, "Шаг раскрепления из плоскости - 6 м."));
+
+    run = runCli({"select", "--simple", schemeFile(lines("")), "--decimal", ","});
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(contains(run.err, "Задайте расчетную схему.")) << run.err;
+}
