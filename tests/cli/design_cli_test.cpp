@@ -22,7 +22,7 @@ std::string typicalBeamFile() {
 
 } // namespace
 
-TEST(CliCheck, TheOverviewsBeamPassesEveryCheck) {
+TEST(CliCheck, TheEverydayBeamPassesEveryCheck) {
     auto run =
         runCli({"check", typicalBeamFile(), "--width", "100", "--height", "300", "--decimal", ","});
     ASSERT_EQ(run.status, 0) << run.err;

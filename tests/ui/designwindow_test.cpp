@@ -1,4 +1,4 @@
-// The Overview's everyday use through the whole window: a span, a full-span load, the section
+// The everyday use through the whole window: a span, a full-span load, the section
 // on the page "Расчет", and the check.
 
 #include "uitest.h"
