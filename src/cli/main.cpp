@@ -2,6 +2,7 @@
 // result is one JSON object on stdout, errors go to stderr with a non-zero exit status.
 
 #include "common.h"
+#include "design_commands.h"
 #include "simple_command.h"
 #include "solve_command.h"
 
@@ -21,7 +22,7 @@ const char* const kUsage =
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << kUsage;
+        std::cerr << kUsage << plankora::cli::kDesignUsage;
         return 2;
     }
     const std::string command = args.front();
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
         return plankora::cli::runSolveSimple(args);
     if (command == "solve")
         return plankora::cli::runSolve(args);
-    std::cerr << "Неизвестная команда \"" << command << "\".\n" << kUsage;
+    if (command == "check")
+        return plankora::cli::runCheck(args);
+    if (command == "select")
+        return plankora::cli::runSelect(args);
+    std::cerr << "Неизвестная команда \"" << command << "\".\n"
+              << kUsage << plankora::cli::kDesignUsage;
     return 2;
 }

@@ -36,7 +36,7 @@ const StyledLine* findLine(const StyledText& text, const std::string& start) {
 
 } // namespace
 
-// The Overview's everyday use: 6 m hinged span, 100 kg/m, section 100 x 300, defaults.
+// The everyday use: 6 m hinged span, 100 kg/m, section 100 x 300, defaults.
 TEST(SectionCheck, TypicalUsePassesEveryCheck) {
     for (char sep : {',', '.'}) {
         CheckOutcome out = RunCheck(section("100", "300", sep), typicalBeam(), false);

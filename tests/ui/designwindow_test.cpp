@@ -1,0 +1,63 @@
+// The everyday use through the whole window: a span, a full-span load, the section
+// on the page "Расчет", and the check.
+
+#include "uitest.h"
+
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace plankora::ui;
+
+class DesignWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void typicalUseEndToEnd() {
+        UiWindow ui;
+        ui.addSpan(QStringLiteral("6"));
+        ui.addLoad("RBqF", {QStringLiteral("100")});
+        QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
+
+        ui.window->pages()->setCurrentIndex(2);
+        QCOMPARE(ui.edit("leYf")->text(), QStringLiteral("0,9"));
+        QCOMPARE(ui.edit("leShpon")->text(), QStringLiteral("3,2"));
+        auto* width = ui.find<QComboBox>("cbB");
+        width->setCurrentIndex(width->findText(QStringLiteral("100")));
+        auto* height = ui.find<QComboBox>("cbH");
+        height->setCurrentIndex(height->findText(QStringLiteral("300")));
+        ui.click("BCalc");
+
+        QCOMPARE(ui.dialogs->shown.size(), std::size_t(0));
+        QVERIFY(ui.state().Calculated);
+        QTextDocument* shortText = ui.find<QTextEdit>("reResults")->document();
+        QCOMPARE(shortText->findBlockByNumber(2).text(),
+                 QStringLiteral(
+                     "Mmax = 450 кг*м < M = 4422 кг*м. По моменту сечение проходит. (1 ГПС)."));
+        QCOMPARE(shortText->findBlockByNumber(3).text(),
+                 QStringLiteral(
+                     "Qmax = 300 кг < Q = 5720 кг. По поперечной силе сечение проходит. (1 ГПС)."));
+        QCOMPARE(shortText->findBlockByNumber(4).text(),
+                 QStringLiteral("fmax = 6 мм < f = 30 мм. По прогибам сечение проходит. (2 ГПС)."));
+
+        // the long text goes into the one hidden box of the general page
+        const auto reports = ui.window->findChildren<QTextEdit*>(QStringLiteral("Report"));
+        QCOMPARE(reports.size(), 1);
+        QTextDocument* longText = reports.first()->document();
+        QCOMPARE(longText->defaultFont().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(longText->defaultFont().pixelSize(), 13);
+        QCOMPARE(longText->findBlockByNumber(3).text(),
+                 QStringLiteral("Размеры сечения bxh - 100x300 мм."));
+
+        // a selection afterwards clears the flag the calculation report needs
+        ui.click("bPodbor");
+        QVERIFY(!ui.state().Calculated);
+        QVERIFY(ui.find<QWidget>("Image6")->isVisible());
+    }
+};
+
+QTEST_MAIN(DesignWindowTest)
+#include "designwindow_test.moc"
