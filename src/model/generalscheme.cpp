@@ -83,6 +83,7 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
 
     // Distribute the loads over the spans; a load that does not fit stays in the table
     // with the note "не учтена".
+    std::vector<std::string> spanNotes(s.prolets.size());
     for (std::size_t k = 0; k < in.loads.size(); ++k) {
         const LoadRow& row = in.loads[k];
         const bool point = row.type == "F";
@@ -117,9 +118,15 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
                 span.loadsQ.push_back(TLL{*value, *x, *len});
         }
         if (fits) {
-            s.notes[k] = SpanNote(static_cast<int>(*index));
+            // one note text per span, built when first needed
+            std::string& note = spanNotes[static_cast<std::size_t>(*index)];
+            if (note.empty())
+                note = SpanNote(static_cast<int>(*index));
+            if (s.notes[k] != note)
+                s.notes[k] = note;
         } else {
-            s.notes[k] = kIgnoredNote;
+            if (s.notes[k] != kIgnoredNote)
+                s.notes[k] = kIgnoredNote;
             s.someLoadsIgnored = true;
         }
     }

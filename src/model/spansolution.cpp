@@ -154,14 +154,21 @@ void finalEndMoments(std::vector<TProlet>& spans, const std::vector<float>& thet
 // Sample positions: every load edge, a grid every 0.1 m, the span's end; points closer than
 // 0.0001 m to the one before them merge into it.
 void samplePoints(TProlet& p) {
-    std::vector<float> xs;
-    xs.reserve(static_cast<std::size_t>(p.L / kStep) + 3 + 2 * p.loadsQ.size() + p.loadsF.size());
+    // load edges, sorted
+    thread_local std::vector<float> edges; // scratch, reused from span to span
+    edges.clear();
     for (const TLL& w : p.loadsQ) {
-        xs.push_back(w.x);
-        xs.push_back(f32(static_cast<double>(w.x) + w.s));
+        edges.push_back(w.x);
+        edges.push_back(f32(static_cast<double>(w.x) + w.s));
     }
     for (const TDF& c : p.loadsF)
-        xs.push_back(c.x);
+        edges.push_back(c.x);
+    std::sort(edges.begin(), edges.end());
+
+    // the grid, ascending, then the span's end (the last grid value may stand just past it)
+    std::vector<float>& xs = p.sampleX;
+    xs.clear();
+    xs.reserve(static_cast<std::size_t>(p.L / kStep) + 3 + edges.size());
     float grid = 0;
     xs.push_back(grid);
     while (grid + 0.02 < p.L) {
@@ -170,13 +177,24 @@ void samplePoints(TProlet& p) {
             xs.push_back(grid);
     }
     xs.push_back(p.L);
-    std::sort(xs.begin(), xs.end());
-    p.sampleX.clear();
-    p.sampleX.reserve(xs.size());
-    for (float x : xs) {
-        if (p.sampleX.empty() || static_cast<double>(x) - p.sampleX.back() >= kSameX)
-            p.sampleX.push_back(x);
+    for (std::size_t k = xs.size() - 1; k > 0 && xs[k] < xs[k - 1]; --k)
+        std::swap(xs[k], xs[k - 1]);
+
+    // merge the edges in from the back, then drop every point too close to the one before
+    std::size_t i = xs.size(), j = edges.size();
+    xs.resize(xs.size() + edges.size());
+    for (std::size_t k = xs.size(); j > 0;) {
+        if (i > 0 && xs[i - 1] > edges[j - 1])
+            xs[--k] = xs[--i];
+        else
+            xs[--k] = edges[--j];
     }
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < xs.size(); ++r) {
+        if (kept == 0 || static_cast<double>(xs[r]) - xs[kept - 1] >= kSameX)
+            xs[kept++] = xs[r];
+    }
+    xs.resize(kept);
 }
 
 struct Reactions {
@@ -242,6 +260,14 @@ void sampleForces(TProlet& p) {
     p.sampleQLeft.reserve(n);
     p.sampleQRight.reserve(n + 1);
     bool positive = p.sampleQRight[0] > 0;
+    // the distributed loads in double once, with their ends
+    struct Block {
+        double x, s, q, end;
+    };
+    thread_local std::vector<Block> blocks; // scratch, reused from span to span
+    blocks.clear();
+    for (const TLL& w : p.loadsQ)
+        blocks.push_back({w.x, w.s, w.q, static_cast<double>(w.x) + w.s});
     const double L = p.L;
     const double MLeft = p.MLeft, MDiff = static_cast<double>(p.MRight) - p.MLeft;
     for (std::size_t i = 1; i < n; ++i) {
@@ -251,22 +277,26 @@ void sampleForces(TProlet& p) {
         // one pass over the loads gives the shear on both sides, the moment, and the terms
         // of the shear line between this point and the one before
         double Qload = 0, I = 0, D = 0, Mload = 0, QloadRight = 0;
-        for (const TLL& w : p.loadsQ) {
+        for (const Block& w : blocks) {
             const double x = w.x, s = w.s, q = w.q;
-            if (x < H && H > x + s) {
-                Qload -= q * s;
-                I -= q * s;
-                Mload -= q * s * (X - x - s / 2);
-            } else if (x < H && H <= x + s) {
-                Qload -= q * (X - x);
-                I += q * x;
-                D += q;
-                Mload -= q * (X - x) * (X - x) / 2;
+            if (x < H) {
+                if (H > w.end) {
+                    Qload -= q * s;
+                    I -= q * s;
+                    Mload -= q * s * (X - x - s / 2);
+                } else {
+                    Qload -= q * (X - x);
+                    I += q * x;
+                    D += q;
+                    Mload -= q * (X - x) * (X - x) / 2;
+                }
             }
-            if (x < HRight && HRight > x + s)
-                QloadRight -= q * s;
-            else if (x < HRight && HRight <= x + s)
-                QloadRight -= q * (X - x);
+            if (x < HRight) {
+                if (HRight > w.end)
+                    QloadRight -= q * s;
+                else
+                    QloadRight -= q * (X - x);
+            }
         }
         for (const TDF& c : p.loadsF) {
             if (c.x < H) {
