@@ -1,6 +1,8 @@
 #include "common.h"
 
+#include "deflection.h"
 #include "generalfile.h"
+#include "numtext.h"
 #include "textfile.h"
 
 #include <QLocale>
@@ -68,6 +70,60 @@ Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char d
     SortLoadRows(in.loads);
     in.decimalSeparator = decimalSeparator;
     return in;
+}
+
+Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
+                                 const std::set<std::string>& switches,
+                                 const std::string& missingFile) {
+    auto options = parseOptions(args, {"--decimal", "--E", "--I"}, switches);
+    if (!options)
+        return options.error();
+    if (options->positional.size() != 1)
+        return Error{missingFile};
+    auto sep = decimalOption(*options);
+    if (!sep)
+        return sep.error();
+    if (options->has("--E") != options->has("--I"))
+        return Error{"Для прогиба нужны оба параметра: --E и --I."};
+    SolveArgs a;
+    a.file = options->positional[0];
+    a.decimalSeparator = *sep;
+    a.withDeflection = options->has("--E");
+    if (a.withDeflection) {
+        auto e = parseNumber(options->get("--E"), *sep);
+        if (!e)
+            return e.error();
+        auto i = parseNumber(options->get("--I"), *sep);
+        if (!i)
+            return i.error();
+        a.E = *e;
+        a.I = *i;
+    }
+    return a;
+}
+
+void writeNodeKinds(JsonWriter& json, const std::vector<std::int32_t>& nodeKinds) {
+    json.key("nodeKinds");
+    json.beginArray();
+    for (auto k : nodeKinds)
+        json.value(static_cast<int>(k));
+    json.endArray();
+}
+
+Status writeDeflection(JsonWriter& json, const std::vector<TProlet>& prolets, double E, double I) {
+    auto d = ComputeMaxDeflection(prolets, E, I);
+    if (!d)
+        return d.error();
+    json.key("deflection");
+    json.beginObject();
+    json.key("f");
+    json.value(d->f);
+    json.key("span");
+    json.value(d->span);
+    json.key("x");
+    json.value(d->x);
+    json.endObject();
+    return Done{};
 }
 
 void writeSpans(JsonWriter& json, const std::vector<TProlet>& prolets) {

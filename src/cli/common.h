@@ -39,6 +39,28 @@ Result<char> decimalOption(const Options& options);
 /// Reads a general scheme file into the solver's input, load rows in the table's order.
 Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char decimalSeparator);
 
+/// What both solve commands take: one file, the decimal separator, optionally E and I.
+struct SolveArgs {
+    std::string file;
+    char decimalSeparator = ',';
+    bool withDeflection = false;
+    double E = 0; ///< MPa
+    double I = 0; ///< cm^4
+};
+
+/// Reads FILE [--decimal SEP] [--E MPA --I CM4]; `switches` are accepted and ignored
+/// (--simple). `missingFile` is the message when there is not exactly one file.
+Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
+                                 const std::set<std::string>& switches,
+                                 const std::string& missingFile);
+
+/// Writes "nodeKinds": [...].
+void writeNodeKinds(JsonWriter& json, const std::vector<std::int32_t>& nodeKinds);
+
+/// Writes "deflection": {f, span, x} of the largest deflection of solved spans under E and I,
+/// or returns the computation's error.
+Status writeDeflection(JsonWriter& json, const std::vector<TProlet>& prolets, double E, double I);
+
 /// Writes "spans": [...] with kind, L, MLeft, MRight, xExtr, MExtr of every span.
 void writeSpans(JsonWriter& json, const std::vector<TProlet>& prolets);
 

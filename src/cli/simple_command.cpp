@@ -1,7 +1,6 @@
 #include "simple_command.h"
 
 #include "common.h"
-#include "deflection.h"
 #include "numtext.h"
 #include "simplefile.h"
 #include "simplescheme.h"
@@ -34,33 +33,13 @@ bool isSimpleSolve(const std::vector<std::string>& args) {
 }
 
 int runSolveSimple(const std::vector<std::string>& args) {
-    auto options = parseOptions(args, {"--decimal", "--E", "--I"}, {"--simple"});
-    if (!options)
-        return fail(options.error().message);
-    if (options->positional.size() != 1)
-        return fail("Укажите один файл упрощенной расчетной схемы.");
-    auto sep = decimalOption(*options);
-    if (!sep)
-        return fail(sep.error().message);
-    if (options->has("--E") != options->has("--I"))
-        return fail("Для прогиба нужны оба параметра: --E и --I.");
-    double E = 0, I = 0;
-    const bool withDeflection = options->has("--E");
-    if (withDeflection) {
-        auto e = parseNumber(options->get("--E"), *sep);
-        if (!e)
-            return fail(e.error().message);
-        auto i = parseNumber(options->get("--I"), *sep);
-        if (!i)
-            return fail(i.error().message);
-        E = *e;
-        I = *i;
-    }
-
-    auto bytes = ReadFileBounded(options->positional[0]);
+    auto a = parseSolveArgs(args, {"--simple"}, "Укажите один файл упрощенной расчетной схемы.");
+    if (!a)
+        return fail(a.error().message);
+    auto bytes = ReadFileBounded(a->file);
     if (!bytes)
         return fail(bytes.error().message);
-    auto page = ReadSimpleScheme(*bytes, *sep);
+    auto page = ReadSimpleScheme(*bytes, a->decimalSeparator);
     if (!page)
         return fail(page.error().message);
     // A file that names no scheme leaves the page's own choice, the first scheme at start.
@@ -73,14 +52,6 @@ int runSolveSimple(const std::vector<std::string>& args) {
                     "недопустимый результат.");
     const bool solved = s.outcome == SimpleOutcome::Solved;
 
-    Deflection deflection;
-    if (withDeflection && solved) {
-        auto d = ComputeMaxDeflection(s.prolets, E, I);
-        if (!d)
-            return fail(d.error().message);
-        deflection = *d;
-    }
-
     JsonWriter json;
     json.beginObject();
     json.key("scheme");
@@ -89,11 +60,7 @@ int runSolveSimple(const std::vector<std::string>& args) {
     json.value(outcomeName(s.outcome));
     json.key("refused");
     json.value(s.outcome == SimpleOutcome::Refused);
-    json.key("nodeKinds");
-    json.beginArray();
-    for (auto k : s.nodeKinds)
-        json.value(static_cast<int>(k));
-    json.endArray();
+    writeNodeKinds(json, s.nodeKinds);
     writeSpans(json, s.prolets);
     if (solved) {
         json.key("MaxM");
@@ -107,16 +74,9 @@ int runSolveSimple(const std::vector<std::string>& args) {
     json.value(s.labQ);
     json.key("beamLength");
     json.value(ShowBeamLength(*page));
-    if (withDeflection && solved) {
-        json.key("deflection");
-        json.beginObject();
-        json.key("f");
-        json.value(deflection.f);
-        json.key("span");
-        json.value(deflection.span);
-        json.key("x");
-        json.value(deflection.x);
-        json.endObject();
+    if (a->withDeflection && solved) {
+        if (Status d = writeDeflection(json, s.prolets, a->E, a->I); !d)
+            return fail(d.error().message);
     }
     json.endObject();
     return succeed(json);

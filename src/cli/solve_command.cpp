@@ -1,37 +1,15 @@
 #include "solve_command.h"
 
 #include "common.h"
-#include "deflection.h"
 #include "numtext.h"
 
 namespace plankora::cli {
 
 int runSolve(const std::vector<std::string>& args) {
-    auto options = parseOptions(args, {"--decimal", "--E", "--I"}, {});
-    if (!options)
-        return fail(options.error().message);
-    if (options->positional.size() != 1)
-        return fail("Укажите один файл расчетной схемы.");
-    auto sep = decimalOption(*options);
-    if (!sep)
-        return fail(sep.error().message);
-    if (options->has("--E") != options->has("--I"))
-        return fail("Для прогиба нужны оба параметра: --E и --I.");
-
-    double E = 0, I = 0;
-    const bool withDeflection = options->has("--E");
-    if (withDeflection) {
-        auto e = parseNumber(options->get("--E"), *sep);
-        if (!e)
-            return fail(e.error().message);
-        auto i = parseNumber(options->get("--I"), *sep);
-        if (!i)
-            return fail(i.error().message);
-        E = *e;
-        I = *i;
-    }
-
-    auto input = readGeneralSchemeFile(options->positional[0], *sep);
+    auto a = parseSolveArgs(args, {}, "Укажите один файл расчетной схемы.");
+    if (!a)
+        return fail(a.error().message);
+    auto input = readGeneralSchemeFile(a->file, a->decimalSeparator);
     if (!input)
         return fail(input.error().message);
     auto solved = SolveGeneralScheme(*input);
@@ -39,23 +17,11 @@ int runSolve(const std::vector<std::string>& args) {
         return fail(solved.error().message);
     const GeneralSolution& s = *solved;
 
-    Deflection deflection;
-    if (withDeflection && !s.refused) {
-        auto d = ComputeMaxDeflection(s.prolets, E, I);
-        if (!d)
-            return fail(d.error().message);
-        deflection = *d;
-    }
-
     JsonWriter json;
     json.beginObject();
     json.key("refused");
     json.value(s.refused);
-    json.key("nodeKinds");
-    json.beginArray();
-    for (auto k : s.nodeKinds)
-        json.value(static_cast<int>(k));
-    json.endArray();
+    writeNodeKinds(json, s.nodeKinds);
     writeSpans(json, s.prolets);
     json.key("loads");
     json.beginArray();
@@ -84,16 +50,9 @@ int runSolve(const std::vector<std::string>& args) {
     json.value(s.MaxMNeg);
     json.key("MaxQ");
     json.value(s.MaxQ);
-    if (withDeflection && !s.refused) {
-        json.key("deflection");
-        json.beginObject();
-        json.key("f");
-        json.value(deflection.f);
-        json.key("span");
-        json.value(deflection.span);
-        json.key("x");
-        json.value(deflection.x);
-        json.endObject();
+    if (a->withDeflection && !s.refused) {
+        if (Status d = writeDeflection(json, s.prolets, a->E, a->I); !d)
+            return fail(d.error().message);
     }
     json.endObject();
     return succeed(json);
