@@ -461,12 +461,21 @@ void DesignPage::drawChart(QImage& image, const Assortment& assortment) {
 
     c.setBrush(white);
     c.fillRect(0, 0, CW, CH);
-    // a condensed face keeps the longest legend text clear of the right-hand legend boxes
-    QFont font = c.font();
-    font.setStretch(QFont::Condensed);
-    c.setFont(font);
     const float rh = static_cast<float>(CH - 73) / 12;
     const float cw = static_cast<float>(CW - 40) / 19;
+
+    // The longest legend text has to end before the right-hand legend boxes (x = 380) and
+    // "1250" has to fit its column: the face steps down from the canvas's size until both
+    // do. A narrowed face is no way out: small unsmoothed glyphs squeezed sideways turn
+    // "0" into "D".
+    QFont font = c.font();
+    const QString longest = QString::fromUtf8(LegendText(SectionClass::failsDeflectionOrStability));
+    for (int size = font.pixelSize(); size >= 8; --size) {
+        font.setPixelSize(size);
+        c.setFont(font);
+        if (60 + c.textWidth(longest) <= 375 && c.textWidth(QStringLiteral("1250")) < cw - 2)
+            break;
+    }
 
     // grid: 13 rows lines, 20 column lines reaching down to frame the column labels
     c.setPen(black, 1);

@@ -1,5 +1,6 @@
 #include "beams.h"
 #include "sectioncheck.h"
+#include "simplescheme.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,35 @@ TEST(SectionCheck, DeflectionSpanIsCountedFromOne) {
     const StyledLine* l = findLine(out.longText, "Максимальный прогиб - ");
     ASSERT_TRUE(l);
     EXPECT_NE(l->text.find("(участок № 2 при х = "), std::string::npos) << l->text;
+}
+
+// Scheme 3 of the simplified page, level: cantilevers of 0.5 and 2 m either side of a 4 m
+// span, 100 kg/m. The span's own loads give qL^3/24 = 266.7 kg*m2 of slope at the right
+// support, the end moments -12.5 and -200 kg*m take back 8.3 + 266.7: the support turns
+// 8.3 towards the cantilever, whose tip goes down by qB^4/8 + 8.3 B = 216.7 kg*m3, more than
+// the span's 5qL^4/384 - 212.5 L^2/16 = 120.8 kg*m3. The simplified list carries no support
+// choices of the general page: its cantilevers are known by their span kinds alone.
+TEST(SectionCheck, SimplifiedRightCantileverTipGoverns) {
+    SimplePageTexts page;
+    page.scheme = 3;
+    page.enabled = SimpleEnabledFields(3);
+    page.lengths = {"0,5", "4", "", "", "2"};
+    page.angle = "0";
+    page.load = "100";
+    page.beamStep = "1";
+    SimpleSolution solved = SolveSimpleScheme(page);
+    ASSERT_EQ(solved.outcome, SimpleOutcome::Solved) << solved.labM;
+    ASSERT_EQ(solved.prolets.size(), 3u);
+
+    CheckOutcome out = RunCheck(section("100", "300"), solved.prolets, true);
+    ASSERT_FALSE(out.failure) << out.failure->text;
+    EXPECT_FLOAT_EQ(out.read.MaxM, 200); // over the right support
+    EXPECT_EQ(out.check.deflection.span, 2);
+    EXPECT_NEAR(out.check.deflection.x, 2, 1e-5);
+    EXPECT_NEAR(out.check.deflection.f, 216.667e6 / (11200.0 * 22500.0), 1e-3);
+    const StyledLine* l = findLine(out.longText, "Максимальный прогиб - ");
+    ASSERT_TRUE(l);
+    EXPECT_NE(l->text.find("(участок № 3 при х = 2,000 м)"), std::string::npos) << l->text;
 }
 
 TEST(SectionCheck, RestraintStepOfZeroStopsBeforeAnyText) {

@@ -408,6 +408,14 @@ private slots:
         QVERIFY(hasColourInRow(img, black, 341 + 5, 60, 200));
         QVERIFY(hasColourInRow(img, black, 323 + 5, 405, 560));
         QVERIFY(hasColourInRow(img, black, 341 + 5, 405, 560));
+        // the long left-hand legend texts end before the right-hand boxes, and the widest
+        // height label keeps inside its column: no text background covers a grid line
+        for (int y = 323; y < img.height(); ++y)
+            QVERIFY2(!hasColourInRow(img, black, y, 376, 380), qPrintable(QString::number(y)));
+        for (int y = 299; y <= 315; ++y) {
+            QCOMPARE(at(img, static_cast<int>(35 + 18 * 29.947368f), y), black);
+            QCOMPARE(at(img, 604, y), black);
+        }
 
         // a check run shows the results again and hides the chart
         click("BCalc");

@@ -3,6 +3,7 @@
 
 #include "uitest.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLocale>
 #include <QTabWidget>
@@ -14,20 +15,23 @@ namespace {
 
 const char* const kPageNames[] = {"general", "simple", "design", "reference"};
 
-void savePages(const UiWindow& ui, const QString& scenario) {
+void savePage(const UiWindow& ui, const QString& scenario, int index) {
     const QDir dir(QStringLiteral(PLANKORA_SCREENSHOT_DIR));
     QVERIFY(dir.mkpath(QStringLiteral(".")));
     QTabWidget* pages = ui.window->pages();
     const int shown = pages->currentIndex();
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        const QImage shot = ui.window->grab().toImage();
-        QCOMPARE(shot.size(), QSize(985, 631));
-        const QString path = dir.filePath(
-            QStringLiteral("%1-%2-%3.png").arg(scenario).arg(i + 1).arg(kPageNames[i]));
-        QVERIFY2(shot.save(path), qPrintable(path));
-    }
+    pages->setCurrentIndex(index);
+    const QImage shot = ui.window->grab().toImage();
+    QCOMPARE(shot.size(), QSize(985, 631));
+    const QString path = dir.filePath(
+        QStringLiteral("%1-%2-%3.png").arg(scenario).arg(index + 1).arg(kPageNames[index]));
+    QVERIFY2(shot.save(path), qPrintable(path));
     pages->setCurrentIndex(shown);
+}
+
+void savePages(const UiWindow& ui, const QString& scenario) {
+    for (int i = 0; i < ui.window->pages()->count(); ++i)
+        savePage(ui, scenario, i);
 }
 
 } // namespace
@@ -38,6 +42,7 @@ private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     void typicalUse();
     void threeSpansWithACantilever();
+    void designCheckAndSelection();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -67,6 +72,26 @@ void ScreenshotsTest::threeSpansWithACantilever() {
     QVERIFY(ui.dialogs->shown.empty());
     QVERIFY(ui.find<QWidget>("lInfo")->isVisible());
     savePages(ui, QStringLiteral("three-spans"));
+}
+
+// The design page after "Расчет" on 100 x 300, then after "Подбор".
+void ScreenshotsTest::designCheckAndSelection() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    ui.type("LEValqF", QStringLiteral("100"));
+    ui.enter("LEValqF");
+    ui.window->pages()->setCurrentIndex(2);
+    auto* width = ui.find<QComboBox>("cbB");
+    width->setCurrentIndex(width->findText(QStringLiteral("100")));
+    auto* height = ui.find<QComboBox>("cbH");
+    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+    ui.click("BCalc");
+    QVERIFY(ui.dialogs->shown.empty());
+    QVERIFY(ui.state().Calculated);
+    savePage(ui, QStringLiteral("design-check"), 2);
+    ui.click("bPodbor");
+    QVERIFY(ui.dialogs->shown.empty());
+    savePage(ui, QStringLiteral("design-selection"), 2);
 }
 
 QTEST_MAIN(ScreenshotsTest)
