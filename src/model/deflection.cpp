@@ -212,7 +212,10 @@ void searchLine(const BendingLine& line, int spanIndex, Search& search, bool ski
             if (lo < r && r < hi)
                 candidates[count++] = r;
         }
-        for (std::size_t k = 0; k < count; ++k) {
+        // a piece's right end is the left end of the piece offered just before: same point,
+        // same value, and only a greater value could count
+        const std::size_t first = t + 1 < d.size() ? 1 : 0;
+        for (std::size_t k = first; k < count; ++k) {
             const float x = candidates[k];
             if (!(skipTip && x == tip))
                 search.offer(deflectionAt(line, x), spanIndex, x);
