@@ -222,6 +222,13 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     for (std::size_t i = 0; i < 5; ++i)
         setLengthEnabled(i, on[i]);
 
+    // Tab walks down the fields as they are filled in; the file buttons come last.
+    QWidget* chain[] = {m_lengths[0], m_lengths[1], m_lengths[2], m_lengths[3], m_lengths[4],
+                        rbH,          rbAngle,      leHeight,     leAngle,      leNagr,
+                        leBeamStep,   bSav,         Button3};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
     auto* forces = new QGroupBox(" Внутренние усилия ", this);
     forces->setObjectName("GroupBoxForces");
     auto* forcesColumn = new QVBoxLayout(forces);

@@ -8,6 +8,7 @@
 #include "simplepage.h"
 #include "tfmain.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
@@ -385,6 +386,22 @@ private slots:
             QTest::keyClicks(e, "2.5");
             QVERIFY2(e->text().endsWith("2,5"), f);
         }
+    }
+
+    // Tab goes down the fields in the order they are filled in; the file buttons come last.
+    void tabWalksDownTheFields() {
+        click("sb3lr");
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        field("leConsoleLeft")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"leProlet1", "leProlet2", "leProlet3", "leConsoleRight", "rbH",
+                                     "leHeight", "leAngle", "leNagr", "leBeamStep", "bSav",
+                                     "Button3", "leConsoleLeft"}));
     }
 
     void savesTheStartUpLines() {
