@@ -73,8 +73,10 @@ float deflectionAt(const BendingLine& line, float x) {
 
 // Span ends, point loads and distributed load edges inside [0, L], ascending; a point less than
 // 0.0001 above the one kept before it is dropped.
-std::vector<float> breakPoints(const TProlet& p) {
-    std::vector<float> pts{0.0f, p.L};
+// Fills `kept` (reused from call to call, so no allocation once it has grown).
+void breakPoints(const TProlet& p, std::vector<float>& kept) {
+    thread_local std::vector<float> pts;
+    pts.assign({0.0f, p.L});
     for (const TDF& f : p.loadsF)
         pts.push_back(f.x);
     for (const TLL& q : p.loadsQ) {
@@ -82,14 +84,13 @@ std::vector<float> breakPoints(const TProlet& p) {
         pts.push_back(loadEnd(q));
     }
     std::sort(pts.begin(), pts.end());
-    std::vector<float> kept;
+    kept.clear();
     for (float d : pts) {
         if (!(d >= 0 && d <= p.L))
             continue;
         if (kept.empty() || static_cast<double>(d) - kept.back() >= kBreakTolerance)
             kept.push_back(d);
     }
-    return kept;
 }
 
 // Slope EJ*y' = A3*x^3 + A2*x^2 + A1*x + A0 of the bending line inside the piece ending at `right`.
@@ -190,7 +191,8 @@ struct Search {
 // closed form, is skipped.
 void searchLine(const BendingLine& line, int spanIndex, Search& search, bool skipTip = false,
                 float tip = 0) {
-    const std::vector<float> d = breakPoints(*line.span);
+    thread_local std::vector<float> d;
+    breakPoints(*line.span, d);
     for (std::size_t t = d.size(); t-- > 1;) {
         const float lo = d[t - 1];
         const float hi = d[t];
