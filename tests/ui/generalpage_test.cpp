@@ -82,6 +82,17 @@ void GeneralPageTest::typicalUse() {
     // red dots on the moment axis at both supports and under the maximum at mid-span
     for (int column : {30, 311, 593})
         QCOMPARE(ui.picture().pixelColor(column, 215), QColor(Qt::red));
+    // the labels: the load and the span length in the band, 450 under the moment's maximum,
+    // 300 and -300 at the ends of the shear
+    const QColor black(Qt::black);
+    const QString length = locale.decimalPoint() == QLatin1String(",") ? QStringLiteral("6,00")
+                                                                       : QStringLiteral("6.00");
+    QVERIFY(textDrawn(ui.picture(), 34, 21, QStringLiteral("100"), black));
+    QVERIFY(textDrawn(ui.picture(), 563 / 2 - textWidth(length) / 2 + 30, 84, length, black));
+    QVERIFY(textDrawn(ui.picture(), 313, 287, QStringLiteral("450"), black));
+    QVERIFY(textDrawn(ui.picture(), 32, 327, QStringLiteral("300"), black));
+    QVERIFY(textDrawn(ui.picture(), 593 - 1 - textWidth(QStringLiteral("-300")), 482,
+                      QStringLiteral("-300"), black));
     QVERIFY(ui.dialogs->shown.empty());
 }
 
