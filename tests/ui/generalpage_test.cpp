@@ -31,6 +31,7 @@ private slots:
     void init() { QLocale::setDefault(kComma); }
     void typicalUse_data();
     void typicalUse();
+    void keyFilterOnEveryField();
     void spanListEditing();
     void spanTextsThatAreRefused_data();
     void spanTextsThatAreRefused();
@@ -94,6 +95,22 @@ void GeneralPageTest::typicalUse() {
     QVERIFY(textDrawn(ui.picture(), 593 - 1 - textWidth(QStringLiteral("-300")), 482,
                       QStringLiteral("-300"), black));
     QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::keyFilterOnEveryField() {
+    UiWindow ui;
+    struct Field {
+        const char* kind; // the load type whose panel shows the field, or none
+        const char* name;
+    };
+    for (const Field f : {Field{nullptr, "LEAddProlet"}, Field{"RBqF", "LEValqF"},
+                          Field{"RBq", "LEValq"}, Field{"RBq", "LEXq"}, Field{"RBq", "LESq"},
+                          Field{"RBF", "LEValF"}, Field{"RBF", "LEXF"}}) {
+        if (f.kind)
+            ui.click(f.kind);
+        ui.type(f.name, QStringLiteral("-a1.5,2 e"));
+        QCOMPARE(ui.edit(f.name)->text(), QStringLiteral("1,52"));
+    }
 }
 
 void GeneralPageTest::spanListEditing() {
