@@ -44,6 +44,7 @@ private slots:
     void loadEditingAndSelection();
     void loadsFollowTheSpanList();
     void pointLoadAtACantileverTip();
+    void partialLoadToTheSpanEndInDecimals();
     void rowsSortByCaptionText();
     void deletingLoads();
 };
@@ -451,6 +452,20 @@ void GeneralPageTest::pointLoadAtACantileverTip() {
     ui.chooseSpan(0);
     ui.addLoad("RBF", {QStringLiteral("100"), QStringLiteral("4")});
     QCOMPARE(ui.loads().at(0), row("0", "F", "100", "4", "", kIgnored));
+}
+
+void GeneralPageTest::partialLoadToTheSpanEndInDecimals() {
+    // 2,2 + 1,1 comes out a hair above 3,3 in floats; the load still ends at the span's end
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("3,3"));
+    ui.addLoad("RBq", {QStringLiteral("100"), QStringLiteral("2,2"), QStringLiteral("1,1")});
+    QCOMPARE(ui.loads().at(0), row("0", "q", "100", "2,2", "1,1", spanNote(1)));
+    QVERIFY(!ui.find<QWidget>("lInfo")->isVisible());
+    QVERIFY(ui.state().MaxM > 0);
+    // drawn in the band, its last arrow over the right support
+    QCOMPARE(ui.picture().pixelColor(593, 40), QColor(Qt::black));
+    const int start = static_cast<int>(static_cast<float>(2.2 * 563 / 3.3 + 30));
+    QCOMPARE(ui.picture().pixelColor(start, 40), QColor(Qt::black));
 }
 
 void GeneralPageTest::rowsSortByCaptionText() {
