@@ -35,7 +35,9 @@ std::string reason(int err) {
 } // namespace
 
 Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a named pipe without a writer is refused below instead of waiting;
+    // reading a regular file is not affected.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Error{"Не удалось открыть файл \"" + path + "\": " + reason(errno) + "."};
     struct stat st {};

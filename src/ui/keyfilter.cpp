@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -187,6 +188,19 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         menu->popup(ce->globalPos());
+        return true;
+    }
+    case QEvent::InputMethod: {
+        // Text an input method commits is typed text too: it passes the same filter, and
+        // nothing is composed inside the field.
+        auto* ie = static_cast<QInputMethodEvent*>(event);
+        if (edit->isReadOnly())
+            return true;
+        const QChar sep = QLatin1Char(userDecimalSeparator());
+        const QString text =
+            filterText(ie->commitString(), textAroundSelection(edit).contains(sep), sep);
+        if (!text.isEmpty())
+            edit->insert(text);
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -2,7 +2,7 @@
 /// \file keyfilter.h
 /// The numeric key filter shared by every numeric field: digits, one decimal separator
 /// (a typed comma or full stop becomes the user's separator), editing keys; Enter may run
-/// an action. Pasted text passes through the same filter.
+/// an action. Pasted text and text an input method commits pass through the same filter.
 
 #include <QObject>
 

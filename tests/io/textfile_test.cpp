@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace plankora;
@@ -52,6 +53,10 @@ TEST(TextFile, ReadingIsBounded) {
     EXPECT_FALSE(ReadFileBounded(big, 1999).ok());
     EXPECT_FALSE(ReadFileBounded((dir.path / "none.txt").string()).ok());
     EXPECT_FALSE(ReadFileBounded(dir.path.string()).ok()); // a directory is no file
+    // a named pipe nobody writes to is no file either, and reading it does not wait
+    const std::string pipe = (dir.path / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileBounded(pipe).ok());
 }
 
 TEST(TextFile, LinesSplitAtCrLfAndJoinWithIt) {

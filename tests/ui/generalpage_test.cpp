@@ -31,6 +31,7 @@ private slots:
     void init() { QLocale::setDefault(kComma); }
     void typicalUse_data();
     void typicalUse();
+    void keyFilterOnEveryField();
     void spanListEditing();
     void spanTextsThatAreRefused_data();
     void spanTextsThatAreRefused();
@@ -43,6 +44,7 @@ private slots:
     void loadEditingAndSelection();
     void loadsFollowTheSpanList();
     void pointLoadAtACantileverTip();
+    void partialLoadToTheSpanEndInDecimals();
     void rowsSortByCaptionText();
     void deletingLoads();
 };
@@ -82,7 +84,34 @@ void GeneralPageTest::typicalUse() {
     // red dots on the moment axis at both supports and under the maximum at mid-span
     for (int column : {30, 311, 593})
         QCOMPARE(ui.picture().pixelColor(column, 215), QColor(Qt::red));
+    // the labels: the load and the span length in the band, 450 under the moment's maximum,
+    // 300 and -300 at the ends of the shear
+    const QColor black(Qt::black);
+    const QString length = locale.decimalPoint() == QLatin1String(",") ? QStringLiteral("6,00")
+                                                                       : QStringLiteral("6.00");
+    QVERIFY(textDrawn(ui.picture(), 34, 21, QStringLiteral("100"), black));
+    QVERIFY(textDrawn(ui.picture(), 563 / 2 - textWidth(length) / 2 + 30, 84, length, black));
+    QVERIFY(textDrawn(ui.picture(), 313, 287, QStringLiteral("450"), black));
+    QVERIFY(textDrawn(ui.picture(), 32, 327, QStringLiteral("300"), black));
+    QVERIFY(textDrawn(ui.picture(), 593 - 1 - textWidth(QStringLiteral("-300")), 482,
+                      QStringLiteral("-300"), black));
     QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::keyFilterOnEveryField() {
+    UiWindow ui;
+    struct Field {
+        const char* kind; // the load type whose panel shows the field, or none
+        const char* name;
+    };
+    for (const Field f : {Field{nullptr, "LEAddProlet"}, Field{"RBqF", "LEValqF"},
+                          Field{"RBq", "LEValq"}, Field{"RBq", "LEXq"}, Field{"RBq", "LESq"},
+                          Field{"RBF", "LEValF"}, Field{"RBF", "LEXF"}}) {
+        if (f.kind)
+            ui.click(f.kind);
+        ui.type(f.name, QStringLiteral("-a1.5,2 e"));
+        QCOMPARE(ui.edit(f.name)->text(), QStringLiteral("1,52"));
+    }
 }
 
 void GeneralPageTest::spanListEditing() {
@@ -423,6 +452,20 @@ void GeneralPageTest::pointLoadAtACantileverTip() {
     ui.chooseSpan(0);
     ui.addLoad("RBF", {QStringLiteral("100"), QStringLiteral("4")});
     QCOMPARE(ui.loads().at(0), row("0", "F", "100", "4", "", kIgnored));
+}
+
+void GeneralPageTest::partialLoadToTheSpanEndInDecimals() {
+    // 2,2 + 1,1 comes out a hair above 3,3 in floats; the load still ends at the span's end
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("3,3"));
+    ui.addLoad("RBq", {QStringLiteral("100"), QStringLiteral("2,2"), QStringLiteral("1,1")});
+    QCOMPARE(ui.loads().at(0), row("0", "q", "100", "2,2", "1,1", spanNote(1)));
+    QVERIFY(!ui.find<QWidget>("lInfo")->isVisible());
+    QVERIFY(ui.state().MaxM > 0);
+    // drawn in the band, its last arrow over the right support
+    QCOMPARE(ui.picture().pixelColor(593, 40), QColor(Qt::black));
+    const int start = static_cast<int>(static_cast<float>(2.2 * 563 / 3.3 + 30));
+    QCOMPARE(ui.picture().pixelColor(start, 40), QColor(Qt::black));
 }
 
 void GeneralPageTest::rowsSortByCaptionText() {

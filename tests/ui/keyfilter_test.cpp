@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -54,6 +55,7 @@ private slots:
     void pastedTextIsFiltered_data();
     void pastedTextIsFiltered();
     void contextMenuPasteIsFiltered();
+    void inputMethodTextIsFiltered();
 };
 
 void KeyFilterTest::typedCharacters_data() {
@@ -189,6 +191,18 @@ void KeyFilterTest::contextMenuPasteIsFiltered() {
     paste->trigger();
     menu->close();
     QCOMPARE(f.first->text(), QStringLiteral("7,5"));
+}
+
+void KeyFilterTest::inputMethodTextIsFiltered() {
+    QLocale::setDefault(kComma);
+    Fields f;
+    QTest::keyClicks(f.first, "2");
+    for (const char* committed : {"-1.5a", "7,3"}) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromLatin1(committed));
+        QApplication::sendEvent(f.first, &event);
+    }
+    QCOMPARE(f.first->text(), QStringLiteral("21,573"));
 }
 
 QTEST_MAIN(KeyFilterTest)

@@ -154,4 +154,33 @@ inline bool anyDrawn(const QImage& image, QRect area) {
     return false;
 }
 
+/// True when every pixel of `text`, as the picture's canvas writes it with its top-left
+/// corner at (x, y), has `colour` in `image`.
+inline bool textDrawn(const QImage& image, int x, int y, const QString& text,
+                      const QColor& colour) {
+    QImage reference(image.size(), QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    Canvas canvas(reference);
+    canvas.setBrush(Qt::white);
+    canvas.setFontColour(Qt::black);
+    canvas.textOut(x, y, text);
+    const QRgb ink = QColor(Qt::black).rgb();
+    int glyphPixels = 0;
+    for (int py = 0; py < reference.height(); ++py)
+        for (int px = 0; px < reference.width(); ++px) {
+            if (reference.pixel(px, py) != ink)
+                continue;
+            ++glyphPixels;
+            if (image.pixelColor(px, py) != colour)
+                return false;
+        }
+    return glyphPixels > 0;
+}
+
+/// Width of `text` in the picture's font, pixels.
+inline int textWidth(const QString& text) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    return Canvas(scratch).textWidth(text);
+}
+
 } // namespace plankora::ui
