@@ -35,7 +35,9 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     // The layout is laid out in pixels and is not scaled with the screen's font size.
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // the system's plain sans-serif face, 11 px
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     client->setFont(font);
     client->setFixedSize(985, 631);

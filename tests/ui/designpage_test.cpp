@@ -107,7 +107,8 @@ private slots:
         dialogs = std::make_unique<PageDialogs>();
         filter = std::make_unique<NumericKeyFilter>();
         page = std::make_unique<DesignPage>(*state, *dialogs, *filter);
-        QFont font(QStringLiteral("MS Sans Serif")); // as the window lays its pages out
+        QFont font(QStringLiteral("Sans Serif")); // as the window lays its pages out
+        font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(11);
         page->setFont(font);
         page->resize(965, 520);
