@@ -242,7 +242,8 @@ double momentAt(const TProlet& p, const Reactions& r, double X, double edge) {
            (static_cast<double>(p.MRight) - p.MLeft) * X / L;
 }
 
-void sampleForces(TProlet& p) {
+// Returns false when a sample is not finite (loads near the float limit).
+bool sampleForces(TProlet& p) {
     const Reactions r = reactions(p);
     const std::size_t n = p.sampleX.size();
     p.xExtr = 0;
@@ -268,6 +269,7 @@ void sampleForces(TProlet& p) {
     blocks.clear();
     for (const TLL& w : p.loadsQ)
         blocks.push_back({w.x, w.s, w.q, static_cast<double>(w.x) + w.s});
+    bool finiteSoFar = finite(p.sampleQLeft[0]) & finite(p.sampleQRight[0]);
     const double L = p.L;
     const double MLeft = p.MLeft, MDiff = static_cast<double>(p.MRight) - p.MLeft;
     for (std::size_t i = 1; i < n; ++i) {
@@ -320,6 +322,7 @@ void sampleForces(TProlet& p) {
         }
         const float Qright = f32(QloadRight + r.RA + r.V);
         p.sampleQRight.push_back(Qright);
+        finiteSoFar &= finite(M) & finite(Qleft) & finite(Qright);
         positive = Qright > 0;
         if ((Qright > 0) != (Qleft > 0)) {
             // a point load turns the shear at X
@@ -331,16 +334,8 @@ void sampleForces(TProlet& p) {
     p.sampleM.back() = p.MRight;
     p.sampleQLeft.back() = rightEnd;
     p.sampleQRight.push_back(rightEnd);
-}
-
-bool allFinite(const TProlet& p) {
-    if (!finite(p.MLeft) || !finite(p.MRight) || !finite(p.xExtr) || !finite(p.MExtr))
-        return false;
-    for (const auto* v : {&p.sampleM, &p.sampleQLeft, &p.sampleQRight})
-        for (float x : *v)
-            if (!finite(x))
-                return false;
-    return true;
+    return finiteSoFar & finite(rightEnd) & finite(p.MLeft) & finite(p.MRight) & finite(p.xExtr) &
+           finite(p.MExtr);
 }
 
 } // namespace
@@ -368,8 +363,7 @@ Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>
     finalEndMoments(prolets, theta);
     for (TProlet& p : prolets) {
         samplePoints(p);
-        sampleForces(p);
-        if (!allFinite(p))
+        if (!sampleForces(p))
             return Error{"Расчет невозможен: при вычислении усилий получено нечисловое значение."};
     }
     return Done{};
