@@ -4,8 +4,6 @@
 #include "spansolution.h"
 
 #include <cmath>
-#include <cstdint>
-#include <utility>
 
 namespace plankora {
 
@@ -86,20 +84,6 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     // Distribute the loads over the spans; a load that does not fit stays in the table
     // with the note "не учтена".
     std::vector<std::string> spanNotes(s.prolets.size());
-    {
-        // room for every span's loads at once
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> counts(s.prolets.size());
-        for (const LoadRow& row : in.loads) {
-            auto index = parseInteger(row.caption);
-            if (index && *index >= 0 && *index < N)
-                (row.type == "F" ? counts[static_cast<std::size_t>(*index)].first
-                                 : counts[static_cast<std::size_t>(*index)].second)++;
-        }
-        for (std::size_t r = 0; r < s.prolets.size(); ++r) {
-            s.prolets[r].loadsF.reserve(counts[r].first);
-            s.prolets[r].loadsQ.reserve(counts[r].second);
-        }
-    }
     for (std::size_t k = 0; k < in.loads.size(); ++k) {
         const LoadRow& row = in.loads[k];
         const bool point = row.type == "F";
