@@ -85,18 +85,22 @@ std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& in, De
     return std::nullopt;
 }
 
+std::optional<DesignFailure> ReadRunInputs(const DesignPageInput& in,
+                                           const std::vector<TProlet>& prolets, bool simplified,
+                                           bool withSection, DesignRead& read) {
+    read = ReadDesignValues(in, prolets, simplified, withSection);
+    if (read.failure)
+        return read.failure;
+    // the same for every section of a selection: read once per run
+    return ReadLoadFactorAndStep(in, read);
+}
+
 CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& prolets,
                       bool simplified) {
     CheckOutcome out;
-    out.read = ReadDesignValues(in, prolets, simplified, true);
-    if (out.read.failure) {
-        out.failure = out.read.failure;
+    out.failure = ReadRunInputs(in, prolets, simplified, true, out.read);
+    if (out.failure)
         return out;
-    }
-    if (auto f = ReadLoadFactorAndStep(in, out.read)) {
-        out.failure = f;
-        return out;
-    }
     auto check = CheckSection(out.read.values, prolets, out.read.MaxM, out.read.MaxQ, out.read.b,
                               out.read.h);
     if (!check) {

@@ -61,6 +61,12 @@ struct CheckOutcome {
     StyledText longText;  ///< the calculation report's text
 };
 
+/// The reading both runs start with: the design values and forces, then the load factor and
+/// the restraint step. Returns the first failure; `read` keeps what was read up to it.
+std::optional<DesignFailure> ReadRunInputs(const DesignPageInput& input,
+                                           const std::vector<TProlet>& prolets, bool simplified,
+                                           bool withSection, DesignRead& read);
+
 CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
                       bool simplified);
 

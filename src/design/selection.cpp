@@ -7,16 +7,9 @@ namespace plankora {
 SelectionOutcome RunSelection(const DesignPageInput& in, const std::vector<TProlet>& prolets,
                               bool simplified) {
     SelectionOutcome out;
-    out.read = ReadDesignValues(in, prolets, simplified, false);
-    if (out.read.failure) {
-        out.failure = out.read.failure;
+    out.failure = ReadRunInputs(in, prolets, simplified, false, out.read);
+    if (out.failure)
         return out;
-    }
-    // The load factor and the restraint step are the same for every section: read once.
-    if (auto f = ReadLoadFactorAndStep(in, out.read)) {
-        out.failure = f;
-        return out;
-    }
     out.assortment = BuildAssortment();
     for (auto& row : out.assortment) {
         for (TSech& s : row) {
