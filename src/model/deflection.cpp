@@ -72,8 +72,7 @@ float deflectionAt(const BendingLine& line, float x) {
 }
 
 // Span ends, point loads and distributed load edges inside [0, L], ascending; a point less than
-// 0.0001 above the one kept before it is dropped.
-// Fills `kept` (reused from call to call, so no allocation once it has grown).
+// 0.0001 above the one kept before it is dropped. Fills `kept`, which the caller reuses.
 void breakPoints(const TProlet& p, std::vector<float>& kept) {
     thread_local std::vector<float> pts;
     pts.assign({0.0f, p.L});
