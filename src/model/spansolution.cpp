@@ -100,46 +100,43 @@ void fixedEndMoments(TProlet& p) {
 }
 
 // Rotations of the interior supports from the continuity of the support moments, by
-// tridiagonal elimination with normalised rows (stable for any number of spans).
-std::vector<float> supportRotations(const std::vector<TProlet>& spans) {
+// tridiagonal elimination with normalised rows (stable for any number of spans). Fills
+// theta[m] for every node m; the end nodes stay 0.
+void supportRotations(const std::vector<TProlet>& spans, std::vector<double>& theta) {
     const std::size_t g = spans.size() > 0 ? spans.size() - 1 : 0;
-    std::vector<float> theta(g + 2, 0.0f); // theta[m] for node m; ends stay 0
+    theta.assign(g + 2, 0.0);
     if (g == 0)
-        return theta;
-    std::vector<double> sub(g, 0.0), diag(g, 0.0), super(g, 0.0), rhs(g, 0.0);
+        return;
+    // one row per interior support: sub * theta[row] + diag * theta[row + 1]
+    // + super * theta[row + 2] = rhs, eliminated forward as it is built
+    thread_local std::vector<double> c, d; // scratch, reused from solve to solve
+    c.assign(g, 0.0);
+    d.assign(g, 0.0);
     for (std::size_t row = 0; row < g; ++row) {
         const TProlet& l = spans[row];
         const TProlet& r = spans[row + 1];
         const double Ll = l.L, Lr = r.L;
-        if (row > 0 && l.kind == skFixedFixed)
-            sub[row] = 2.0 / Ll;
-        double d = r.k1;
+        const double sub = row > 0 && l.kind == skFixedFixed ? 2.0 / Ll : 0.0;
+        double diag = r.k1;
         if (l.kind == skFixedFixed)
-            d += 4.0 / Ll;
+            diag += 4.0 / Ll;
         else if (l.kind == skHingedFixed)
-            d += 3.0 / Ll;
-        diag[row] = d;
-        if (row + 1 < g && r.kind == skFixedFixed)
-            super[row] = 2.0 / Lr;
-        rhs[row] = static_cast<double>(l.MRight) - static_cast<double>(r.MLeft);
+            diag += 3.0 / Ll;
+        const double super = row + 1 < g && r.kind == skFixedFixed ? 2.0 / Lr : 0.0;
+        const double rhs = static_cast<double>(l.MRight) - static_cast<double>(r.MLeft);
+        const double m = diag - (row > 0 ? sub * c[row - 1] : 0.0);
+        c[row] = super / m;
+        d[row] = (rhs - (row > 0 ? sub * d[row - 1] : 0.0)) / m;
     }
-    // forward sweep
-    std::vector<double> c(g, 0.0), d(g, 0.0);
-    for (std::size_t i = 0; i < g; ++i) {
-        const double m = diag[i] - (i > 0 ? sub[i] * c[i - 1] : 0.0);
-        c[i] = super[i] / m;
-        d[i] = (rhs[i] - (i > 0 ? sub[i] * d[i - 1] : 0.0)) / m;
+    // back substitution; the rotations are kept as floats
+    double next = 0;
+    for (std::size_t k = g; k-- > 0;) {
+        next = d[k] - (k + 1 < g ? c[k] * next : 0.0);
+        theta[k + 1] = f32(next);
     }
-    // back substitution
-    std::vector<double> x(g, 0.0);
-    for (std::size_t k = g; k-- > 0;)
-        x[k] = d[k] - (k + 1 < g ? c[k] * x[k + 1] : 0.0);
-    for (std::size_t k = 0; k < g; ++k)
-        theta[k + 1] = f32(x[k]);
-    return theta;
 }
 
-void finalEndMoments(std::vector<TProlet>& spans, const std::vector<float>& theta) {
+void finalEndMoments(std::vector<TProlet>& spans, const std::vector<double>& theta) {
     for (std::size_t v = 0; v < spans.size(); ++v) {
         TProlet& p = spans[v];
         const double tl = theta[v], tr = theta[v + 1];
@@ -242,85 +239,128 @@ double momentAt(const TProlet& p, const Reactions& r, double X, double edge) {
            (static_cast<double>(p.MRight) - p.MLeft) * X / L;
 }
 
+// Sums over the loads that start left of an abscissa moving from the left end to the right
+// one. A load changes the sums at events: a distributed block when it starts and when it is
+// passed as a whole, a point load where it stands. Every sample point then costs the same
+// whatever the number of loads.
+struct LoadSums {
+    double q = 0, qx = 0, qxx = 0; // blocks under way: sums of q, q*x, q*x*x
+    double qs = 0, qsc = 0;        // whole blocks: resultants, resultants times centroids
+    double F = 0, Fx = 0;          // point loads: sums of F, F*x
+
+    // Shear from the loads summed, just left of X (kg, downward loads negative).
+    double shear(double X) const { return -(q * X - qx) - qs - F; }
+    // Moment at X from the loads summed (kg*m).
+    double moment(double X) const {
+        return -(q * X * X - 2 * qx * X + qxx) / 2 - qs * X + qsc - F * X + Fx;
+    }
+};
+
+struct LoadEvent {
+    double at;      // the sums change for abscissas strictly right of this
+    LoadSums delta; // what they change by
+};
+
+// The load events of a span in ascending order; at one abscissa, starts before ends.
+void loadEvents(const TProlet& p, std::vector<LoadEvent>& events) {
+    events.clear();
+    for (const TLL& w : p.loadsQ) {
+        const double x = w.x, q = w.q;
+        events.push_back({x, {q, q * x, q * x * x, 0, 0, 0, 0}});
+    }
+    for (const TLL& w : p.loadsQ) {
+        const double x = w.x, s = w.s, q = w.q;
+        const double qs = q * s;
+        events.push_back(
+            {std::max(x, x + s), {-q, -q * x, -q * x * x, qs, qs * (x + s / 2), 0, 0}});
+    }
+    for (const TDF& c : p.loadsF) {
+        const double x = c.x, F = c.F;
+        events.push_back({x, {0, 0, 0, 0, 0, F, F * x}});
+    }
+    // insertion sort: a handful of events, and it keeps the order of equal abscissas
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        for (std::size_t k = i; k > 0 && events[k].at < events[k - 1].at; --k)
+            std::swap(events[k], events[k - 1]);
+    }
+}
+
+class LoadSweep {
+public:
+    explicit LoadSweep(const std::vector<LoadEvent>& events)
+        : next_(events.data()), end_(events.data() + events.size()) {}
+
+    // Takes in every event strictly left of `edge` (edges never decrease).
+    void advance(double edge) {
+        for (; next_ != end_ && next_->at < edge; ++next_) {
+            const LoadSums& d = next_->delta;
+            sums.q += d.q;
+            sums.qx += d.qx;
+            sums.qxx += d.qxx;
+            sums.qs += d.qs;
+            sums.qsc += d.qsc;
+            sums.F += d.F;
+            sums.Fx += d.Fx;
+        }
+    }
+
+    LoadSums sums;
+
+private:
+    const LoadEvent* next_;
+    const LoadEvent* end_;
+};
+
 // Returns false when a sample is not finite (loads near the float limit).
 bool sampleForces(TProlet& p) {
     const Reactions r = reactions(p);
     const std::size_t n = p.sampleX.size();
     p.xExtr = 0;
     p.MExtr = 0;
-    p.sampleM.assign(1, p.MLeft);
-    p.sampleQLeft.assign(1, f32(static_cast<double>(r.RA) + r.V));
+    p.sampleM.clear();
+    p.sampleQLeft.clear();
+    p.sampleQRight.clear();
+    p.sampleM.reserve(n);
+    p.sampleQLeft.reserve(n);
+    p.sampleQRight.reserve(n + 1);
+    p.sampleM.push_back(p.MLeft);
+    p.sampleQLeft.push_back(f32(static_cast<double>(r.RA) + r.V));
     // right of the left end: a point load standing at a free left tip already acts there
     double q0 = static_cast<double>(r.RA) + r.V;
     for (const TDF& c : p.loadsF) {
         if (c.x < kSameX)
             q0 -= c.F;
     }
-    p.sampleQRight.assign(1, f32(q0));
-    p.sampleM.reserve(n);
-    p.sampleQLeft.reserve(n);
-    p.sampleQRight.reserve(n + 1);
+    p.sampleQRight.push_back(f32(q0));
     bool positive = p.sampleQRight[0] > 0;
-    // the distributed loads in double once, with their ends
-    struct Block {
-        double x, s, q, end;
-    };
-    thread_local std::vector<Block> blocks; // scratch, reused from span to span
-    blocks.clear();
-    for (const TLL& w : p.loadsQ)
-        blocks.push_back({w.x, w.s, w.q, static_cast<double>(w.x) + w.s});
+
+    thread_local std::vector<LoadEvent> events; // scratch, reused from span to span
+    loadEvents(p, events);
+    LoadSweep left(events);  // loads starting before X - 0.0001
+    LoadSweep right(events); // loads starting before X + 0.0001
+
     bool finiteSoFar = finite(p.sampleQLeft[0]) & finite(p.sampleQRight[0]);
     const double L = p.L;
+    const double RA = r.RA, V = r.V;
     const double MLeft = p.MLeft, MDiff = static_cast<double>(p.MRight) - p.MLeft;
     for (std::size_t i = 1; i < n; ++i) {
         const double X = p.sampleX[i];
-        const double H = X - kSameX;      // just left of the point
-        const double HRight = X + kSameX; // just right of it
-        // one pass over the loads gives the shear on both sides, the moment, and the terms
-        // of the shear line between this point and the one before
-        double Qload = 0, I = 0, D = 0, Mload = 0, QloadRight = 0;
-        for (const Block& w : blocks) {
-            const double x = w.x, s = w.s, q = w.q;
-            if (x < H) {
-                if (H > w.end) {
-                    Qload -= q * s;
-                    I -= q * s;
-                    Mload -= q * s * (X - x - s / 2);
-                } else {
-                    Qload -= q * (X - x);
-                    I += q * x;
-                    D += q;
-                    Mload -= q * (X - x) * (X - x) / 2;
-                }
-            }
-            if (x < HRight) {
-                if (HRight > w.end)
-                    QloadRight -= q * s;
-                else
-                    QloadRight -= q * (X - x);
-            }
-        }
-        for (const TDF& c : p.loadsF) {
-            if (c.x < H) {
-                Qload -= c.F;
-                I -= c.F;
-                Mload -= static_cast<double>(c.F) * (X - c.x);
-            }
-            if (c.x < HRight)
-                QloadRight -= c.F;
-        }
-        const float M = f32(MLeft + r.RA * X + Mload + MDiff * X / L);
-        const float Qleft = f32(Qload + r.RA + r.V);
+        left.advance(X - kSameX);
+        right.advance(X + kSameX);
+        const LoadSums& l = left.sums;
+        const float M = f32(MLeft + RA * X + l.moment(X) + MDiff * X / L);
+        const float Qleft = f32(l.shear(X) + RA + V);
         p.sampleM.push_back(M);
         p.sampleQLeft.push_back(Qleft);
         if ((Qleft > 0) != positive) {
             // the shear crossed zero under a distributed load between the two points
+            double D = l.q;
             if (std::fabs(D) < 0.0001)
                 D = 1;
-            p.xExtr = f32((static_cast<double>(r.RA) + I + r.V) / D);
+            p.xExtr = f32((RA + l.qx - l.qs - l.F + V) / D);
             p.MExtr = f32(momentAt(p, r, p.xExtr, p.xExtr));
         }
-        const float Qright = f32(QloadRight + r.RA + r.V);
+        const float Qright = f32(right.sums.shear(X) + RA + V);
         p.sampleQRight.push_back(Qright);
         finiteSoFar &= finite(M) & finite(Qleft) & finite(Qright);
         positive = Qright > 0;
@@ -359,7 +399,8 @@ Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>
 
     for (TProlet& p : prolets)
         fixedEndMoments(p);
-    const std::vector<float> theta = supportRotations(prolets);
+    thread_local std::vector<double> theta; // scratch, reused from solve to solve
+    supportRotations(prolets, theta);
     finalEndMoments(prolets, theta);
     for (TProlet& p : prolets) {
         samplePoints(p);
