@@ -36,7 +36,7 @@ int runSolve(const std::vector<std::string>& args) {
         json.key("type");
         json.value(row.type);
         json.key("note");
-        json.value(s.notes[k]);
+        json.value(NoteText(s.notes[k], row.note));
         json.endObject();
     }
     json.endArray();

@@ -60,4 +60,15 @@ std::string SpanNote(int index) {
     return "Участок " + std::to_string(index + 1);
 }
 
+std::string NoteText(const LoadNote& note, const std::string& ownNote) {
+    switch (note.kind) {
+    case LoadNote::onSpan:
+        return SpanNote(note.span);
+    case LoadNote::ignored:
+        return kIgnoredNote;
+    default:
+        return ownNote;
+    }
+}
+
 } // namespace plankora

@@ -96,4 +96,20 @@ std::string SpanNote(int index);
 /// The note of a load that is not taken into account.
 inline const char* const kIgnoredNote = "не учтена";
 
+/// What a solve makes of one load row's note; the text is built only when it is shown.
+struct LoadNote {
+    enum Kind : std::uint8_t {
+        kept,    ///< the row is no load of the solver ("F"/"q") and keeps its own note
+        onSpan,  ///< taken into account on `span`: "Участок N"
+        ignored, ///< not taken into account: "не учтена"
+    };
+    Kind kind = kept;
+    std::int32_t span = 0; ///< 0-based, for onSpan
+
+    bool operator==(const LoadNote&) const = default;
+};
+
+/// The text of a note: "Участок N", "не учтена", or `ownNote` when the row keeps its own.
+std::string NoteText(const LoadNote& note, const std::string& ownNote);
+
 } // namespace plankora

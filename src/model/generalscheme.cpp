@@ -50,6 +50,16 @@ void findMaxima(GeneralSolution& s) {
 
 } // namespace
 
+std::vector<std::string> NoteTexts(const GeneralSolution& solution,
+                                   const std::vector<LoadRow>& rows) {
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        texts.push_back(k < solution.notes.size() ? NoteText(solution.notes[k], rows[k].note)
+                                                  : rows[k].note);
+    return texts;
+}
+
 Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     const char sep = in.decimalSeparator;
     if (in.leftSupport < 0 || in.leftSupport > 2 || in.rightSupport < 0 || in.rightSupport > 2)
@@ -72,9 +82,7 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
         s.prolets.push_back(std::move(p));
     }
 
-    s.notes.reserve(in.loads.size());
-    for (const LoadRow& row : in.loads)
-        s.notes.push_back(row.note);
+    s.notes.assign(in.loads.size(), LoadNote{}); // every row keeps its note until placed
 
     if (IsRefusedConfiguration(N, in.leftSupport, in.rightSupport)) {
         s.refused = true;
@@ -82,8 +90,15 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     }
 
     // Distribute the loads over the spans; a load that does not fit stays in the table
-    // with the note "не учтена".
-    std::vector<std::string> spanNotes(s.prolets.size());
+    // with the note "не учтена". The loads taken are gathered first, so every span's lists
+    // are allocated once at their final size.
+    struct Taken {
+        std::size_t span;
+        bool point;
+        TLL load; // q (or F), x, s
+    };
+    thread_local std::vector<Taken> taken; // scratch, reused from solve to solve
+    taken.clear();
     for (std::size_t k = 0; k < in.loads.size(); ++k) {
         const LoadRow& row = in.loads[k];
         const bool point = row.type == "F";
@@ -93,11 +108,12 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
         if (!index)
             return index.error();
         if (*index < 0 || *index >= N) {
-            s.notes[k] = kIgnoredNote;
+            s.notes[k] = {LoadNote::ignored, 0};
             s.someLoadsIgnored = true;
             continue;
         }
-        TProlet& span = s.prolets[static_cast<std::size_t>(*index)];
+        const auto spanIndex = static_cast<std::size_t>(*index);
+        const TProlet& span = s.prolets[spanIndex];
         auto value = parseFloat(row.value, sep);
         if (!value)
             return value.error();
@@ -108,27 +124,37 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
         if (point) {
             fits = PointLoadFits(*x, span.L, span.kind);
             if (fits)
-                span.loadsF.push_back(TDF{*value, *x});
+                taken.push_back({spanIndex, true, TLL{*value, *x, 0}});
         } else {
             auto len = parseFloat(row.s, sep);
             if (!len)
                 return len.error();
             fits = DistributedLoadFits(*x, *len, span.L);
             if (fits)
-                span.loadsQ.push_back(TLL{*value, *x, *len});
+                taken.push_back({spanIndex, false, TLL{*value, *x, *len}});
         }
         if (fits) {
-            // one note text per span, built when first needed
-            std::string& note = spanNotes[static_cast<std::size_t>(*index)];
-            if (note.empty())
-                note = SpanNote(static_cast<int>(*index));
-            if (s.notes[k] != note)
-                s.notes[k] = note;
+            s.notes[k] = {LoadNote::onSpan, static_cast<std::int32_t>(*index)};
         } else {
-            if (s.notes[k] != kIgnoredNote)
-                s.notes[k] = kIgnoredNote;
+            s.notes[k] = {LoadNote::ignored, 0};
             s.someLoadsIgnored = true;
         }
+    }
+    thread_local std::vector<std::size_t> points, blocks; // per span, scratch
+    points.assign(s.prolets.size(), 0);
+    blocks.assign(s.prolets.size(), 0);
+    for (const Taken& t : taken)
+        ++(t.point ? points : blocks)[t.span];
+    for (std::size_t i = 0; i < s.prolets.size(); ++i) {
+        s.prolets[i].loadsF.reserve(points[i]);
+        s.prolets[i].loadsQ.reserve(blocks[i]);
+    }
+    for (const Taken& t : taken) {
+        TProlet& span = s.prolets[t.span];
+        if (t.point)
+            span.loadsF.push_back(TDF{t.load.q, t.load.x});
+        else
+            span.loadsQ.push_back(t.load);
     }
 
     if (Status solved = SolveSpans(s.prolets, s.nodeKinds); !solved)

@@ -25,7 +25,7 @@ struct GeneralSolution {
     bool refused = false;
     std::vector<std::int32_t> nodeKinds;
     std::vector<TProlet> prolets;
-    std::vector<std::string> notes; ///< one per load row, in table order
+    std::vector<LoadNote> notes; ///< one per load row, in table order
     bool someLoadsIgnored = false;
     float MaxM = 0;
     float MaxMPos = 0;
@@ -37,6 +37,10 @@ struct GeneralSolution {
 /// that is not a number, a span length of 0 or less (or beyond the solver's limit),
 /// a result that is not finite.
 Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& input);
+
+/// The note texts of the load rows a solution was computed from, in table order.
+std::vector<std::string> NoteTexts(const GeneralSolution& solution,
+                                   const std::vector<LoadRow>& rows);
 
 /// True when the configuration of spans and end supports is never solved.
 bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport);

@@ -343,14 +343,7 @@ bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo, const QS
     const GeneralSolution& solution = *solved;
 
     // A refused configuration leaves the notes as the editor wrote them.
-    std::vector<std::string> notes;
-    if (!solution.refused && solution.notes.size() == next.loads.size()) {
-        notes = solution.notes;
-    } else {
-        for (const LoadRow& row : next.loads)
-            notes.push_back(row.note);
-    }
-    writeControls(next, notes);
+    writeControls(next, NoteTexts(solution, next.loads));
     if (refreshSpanCombo)
         RefreshSpanCombo();
     DrawScheme();

@@ -19,12 +19,21 @@ LoadRow force(int span, const std::string& F, const std::string& x) {
     return {std::to_string(span), "F", F, x, "", ""};
 }
 
-GeneralSolution solve(std::vector<std::string> spans, int left, int right,
-                      std::vector<LoadRow> loads, char sep = ',') {
+// A solution with the texts its notes stand for.
+struct Solved : GeneralSolution {
+    std::vector<std::string> noteTexts;
+};
+
+Solved solve(std::vector<std::string> spans, int left, int right, std::vector<LoadRow> loads,
+             char sep = ',') {
     GeneralSchemeInput in{std::move(spans), left, right, std::move(loads), sep};
     auto r = SolveGeneralScheme(in);
     EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message);
-    return r.ok() ? *r : GeneralSolution{};
+    Solved out;
+    if (r.ok())
+        static_cast<GeneralSolution&>(out) = *r;
+    out.noteTexts = NoteTexts(out, in.loads);
+    return out;
 }
 
 // Moment at x in a solved span, by linear interpolation between sample points.
@@ -52,7 +61,7 @@ TEST(GeneralScheme, SimplySupportedSpanUnderFullLoad) {
     EXPECT_NEAR(p.MExtr, 450, 1e-2);
     EXPECT_NEAR(s.MaxM, 450, 1e-2);
     EXPECT_NEAR(s.MaxQ, 300, 1e-3);
-    EXPECT_EQ(s.notes[0], "Участок 1");
+    EXPECT_EQ(s.noteTexts[0], "Участок 1");
     EXPECT_FALSE(s.someLoadsIgnored);
     // sample points: 0, 0.1, ... , 6 with the ends exact
     EXPECT_EQ(p.sampleX.front(), 0.0f);
@@ -126,7 +135,7 @@ TEST(GeneralScheme, CantileversAndTheirTipLoads) {
     { // a balcony's edge load at the free tip counts, the shear steps there
         auto s = solve({"1,5"}, supFixed, supConsole, {force(0, "100", "1,5")});
         const TProlet& p = s.prolets[0];
-        EXPECT_EQ(s.notes[0], "Участок 1");
+        EXPECT_EQ(s.noteTexts[0], "Участок 1");
         EXPECT_NEAR(p.MLeft, -150, 1e-3);
         EXPECT_NEAR(s.MaxM, 150, 1e-3);
         EXPECT_NEAR(s.MaxQ, 100, 1e-3);
@@ -135,7 +144,7 @@ TEST(GeneralScheme, CantileversAndTheirTipLoads) {
     }
     { // left cantilever with its tip load at x = 0, over a hinged span
         auto s = solve({"2", "5"}, supConsole, supHinge, {force(0, "100", "0")});
-        EXPECT_EQ(s.notes[0], "Участок 1");
+        EXPECT_EQ(s.noteTexts[0], "Участок 1");
         EXPECT_EQ(s.prolets[0].kind, skFreeFixed);
         EXPECT_EQ(s.prolets[1].kind, skFixedHinged);
         EXPECT_NEAR(s.prolets[0].MRight, -200, 1e-3);
@@ -162,23 +171,23 @@ TEST(GeneralScheme, LoadDistributionAndNotes) {
                     force(0, "10", "1,5")});
     const std::vector<std::string> notes = {"не учтена", "не учтена", "не учтена", "Участок 1",
                                             "не учтена", "прежняя",   "Участок 1"};
-    EXPECT_EQ(s.notes, notes);
+    EXPECT_EQ(s.noteTexts, notes);
     EXPECT_TRUE(s.someLoadsIgnored);
     EXPECT_EQ(s.prolets[0].loadsF.size(), 1u);
     EXPECT_EQ(s.prolets[0].loadsQ.size(), 1u);
 
     // typed "2,2" + "1,1" on a span typed "3,3" fits whatever the float sum does
     auto fit = solve({"3,3"}, supHinge, supHinge, {partial(0, "100", "2,2", "1,1")});
-    EXPECT_EQ(fit.notes[0], "Участок 1");
+    EXPECT_EQ(fit.noteTexts[0], "Участок 1");
     EXPECT_FALSE(fit.someLoadsIgnored);
 }
 
 TEST(GeneralScheme, LoadOfAMissingSpanCountsOnceTheSpanExists) {
     auto s = solve({"3", "3", "3"}, supHinge, supHinge, {force(5, "10", "1")});
-    EXPECT_EQ(s.notes[0], "не учтена");
+    EXPECT_EQ(s.noteTexts[0], "не учтена");
     EXPECT_TRUE(s.someLoadsIgnored);
     s = solve({"3", "3", "3", "3", "3", "3"}, supHinge, supHinge, {force(5, "10", "1")});
-    EXPECT_EQ(s.notes[0], "Участок 6");
+    EXPECT_EQ(s.noteTexts[0], "Участок 6");
     EXPECT_FALSE(s.someLoadsIgnored);
 }
 
@@ -194,7 +203,7 @@ TEST(GeneralScheme, RefusedConfigurationsKeepTheNotes) {
         std::vector<std::string> spans(static_cast<std::size_t>(c.spans), "3");
         auto s = solve(spans, c.left, c.right, {{"0", "F", "10", "1", "", "старая"}});
         EXPECT_TRUE(s.refused) << c.spans << c.left << c.right;
-        EXPECT_EQ(s.notes[0], "старая");
+        EXPECT_EQ(s.noteTexts[0], "старая");
         EXPECT_EQ(s.prolets.size(), static_cast<std::size_t>(c.spans));
         for (const auto& p : s.prolets)
             EXPECT_TRUE(p.sampleM.empty() && p.loadsF.empty());
