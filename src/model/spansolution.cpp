@@ -151,7 +151,7 @@ void finalEndMoments(std::vector<TProlet>& spans, const std::vector<double>& the
 // Sample positions: every load edge, a grid every 0.1 m, the span's end; points closer than
 // 0.0001 m to the one before them merge into it.
 void samplePoints(TProlet& p) {
-    // load edges, sorted
+    // load edges, sorted (a handful: insertion sort)
     thread_local std::vector<float> edges; // scratch, reused from span to span
     edges.clear();
     for (const TLL& w : p.loadsQ) {
@@ -160,38 +160,44 @@ void samplePoints(TProlet& p) {
     }
     for (const TDF& c : p.loadsF)
         edges.push_back(c.x);
-    std::sort(edges.begin(), edges.end());
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const float e = edges[i];
+        std::size_t k = i;
+        for (; k > 0 && e < edges[k - 1]; --k)
+            edges[k] = edges[k - 1];
+        edges[k] = e;
+    }
 
     // the grid, ascending, then the span's end (the last grid value may stand just past it)
-    std::vector<float>& xs = p.sampleX;
-    xs.clear();
-    xs.reserve(static_cast<std::size_t>(p.L / kStep) + 3 + edges.size());
-    float grid = 0;
-    xs.push_back(grid);
-    while (grid + 0.02 < p.L) {
-        grid = f32(grid + kStep); // accumulated in float on purpose: the grid we always had
-        if (grid <= p.L + 0.001)
-            xs.push_back(grid);
+    thread_local std::vector<float> grid; // scratch
+    grid.clear();
+    float at = 0;
+    grid.push_back(at);
+    while (at + 0.02 < p.L) {
+        at = f32(at + kStep); // accumulated in float on purpose: the grid we always had
+        if (at <= p.L + 0.001)
+            grid.push_back(at);
     }
-    xs.push_back(p.L);
-    for (std::size_t k = xs.size() - 1; k > 0 && xs[k] < xs[k - 1]; --k)
-        std::swap(xs[k], xs[k - 1]);
+    grid.push_back(p.L);
+    const std::size_t last = grid.size() - 1;
+    if (grid[last] < grid[last - 1])
+        std::swap(grid[last], grid[last - 1]);
 
-    // merge the edges in from the back, then drop every point too close to the one before
-    std::size_t i = xs.size(), j = edges.size();
-    xs.resize(xs.size() + edges.size());
-    for (std::size_t k = xs.size(); j > 0;) {
-        if (i > 0 && xs[i - 1] > edges[j - 1])
-            xs[--k] = xs[--i];
-        else
-            xs[--k] = edges[--j];
+    // merge the edges in, dropping every point too close to the one kept before it
+    std::vector<float>& xs = p.sampleX;
+    xs.resize(grid.size() + edges.size());
+    const float* gi = grid.data();
+    const float* const gEnd = gi + grid.size();
+    const float* ei = edges.data();
+    const float* const eEnd = ei + edges.size();
+    float* out = xs.data();
+    const float* const first = out;
+    while (gi != gEnd || ei != eEnd) {
+        const float v = ei == eEnd || (gi != gEnd && *gi <= *ei) ? *gi++ : *ei++;
+        if (out == first || static_cast<double>(v) - out[-1] >= kSameX)
+            *out++ = v;
     }
-    std::size_t kept = 0;
-    for (std::size_t r = 0; r < xs.size(); ++r) {
-        if (kept == 0 || static_cast<double>(xs[r]) - xs[kept - 1] >= kSameX)
-            xs[kept++] = xs[r];
-    }
-    xs.resize(kept);
+    xs.resize(static_cast<std::size_t>(out - first));
 }
 
 struct Reactions {
@@ -317,41 +323,43 @@ bool sampleForces(TProlet& p) {
     const std::size_t n = p.sampleX.size();
     p.xExtr = 0;
     p.MExtr = 0;
-    p.sampleM.clear();
-    p.sampleQLeft.clear();
-    p.sampleQRight.clear();
-    p.sampleM.reserve(n);
-    p.sampleQLeft.reserve(n);
-    p.sampleQRight.reserve(n + 1);
-    p.sampleM.push_back(p.MLeft);
-    p.sampleQLeft.push_back(f32(static_cast<double>(r.RA) + r.V));
+    p.sampleM.resize(n);
+    p.sampleQLeft.resize(n);
+    p.sampleQRight.resize(n + 1);
+    float* const M = p.sampleM.data();
+    float* const QLeft = p.sampleQLeft.data();
+    float* const QRight = p.sampleQRight.data();
+    M[0] = p.MLeft;
+    QLeft[0] = f32(static_cast<double>(r.RA) + r.V);
     // right of the left end: a point load standing at a free left tip already acts there
     double q0 = static_cast<double>(r.RA) + r.V;
     for (const TDF& c : p.loadsF) {
         if (c.x < kSameX)
             q0 -= c.F;
     }
-    p.sampleQRight.push_back(f32(q0));
-    bool positive = p.sampleQRight[0] > 0;
+    QRight[0] = f32(q0);
+    bool positive = QRight[0] > 0;
 
     thread_local std::vector<LoadEvent> events; // scratch, reused from span to span
     loadEvents(p, events);
     LoadSweep left(events);  // loads starting before X - 0.0001
     LoadSweep right(events); // loads starting before X + 0.0001
 
-    bool finiteSoFar = finite(p.sampleQLeft[0]) & finite(p.sampleQRight[0]);
+    // stays zero while every sample is finite: an infinity or a NaN times zero is a NaN
+    float nonFinite = QLeft[0] * 0.0f + QRight[0] * 0.0f;
+    const float* const xs = p.sampleX.data();
     const double L = p.L;
     const double RA = r.RA, V = r.V;
     const double MLeft = p.MLeft, MDiff = static_cast<double>(p.MRight) - p.MLeft;
     for (std::size_t i = 1; i < n; ++i) {
-        const double X = p.sampleX[i];
+        const double X = xs[i];
         left.advance(X - kSameX);
         right.advance(X + kSameX);
         const LoadSums& l = left.sums;
-        const float M = f32(MLeft + RA * X + l.moment(X) + MDiff * X / L);
+        const float m = f32(MLeft + RA * X + l.moment(X) + MDiff * X / L);
         const float Qleft = f32(l.shear(X) + RA + V);
-        p.sampleM.push_back(M);
-        p.sampleQLeft.push_back(Qleft);
+        M[i] = m;
+        QLeft[i] = Qleft;
         if ((Qleft > 0) != positive) {
             // the shear crossed zero under a distributed load between the two points
             double D = l.q;
@@ -361,21 +369,21 @@ bool sampleForces(TProlet& p) {
             p.MExtr = f32(momentAt(p, r, p.xExtr, p.xExtr));
         }
         const float Qright = f32(right.sums.shear(X) + RA + V);
-        p.sampleQRight.push_back(Qright);
-        finiteSoFar &= finite(M) & finite(Qleft) & finite(Qright);
+        QRight[i] = Qright;
+        nonFinite += m * 0.0f + Qleft * 0.0f + Qright * 0.0f;
         positive = Qright > 0;
         if ((Qright > 0) != (Qleft > 0)) {
             // a point load turns the shear at X
             p.xExtr = f32(X);
-            p.MExtr = M;
+            p.MExtr = m;
         }
     }
     const float rightEnd = f32(-static_cast<double>(r.RB) + r.V);
-    p.sampleM.back() = p.MRight;
-    p.sampleQLeft.back() = rightEnd;
-    p.sampleQRight.push_back(rightEnd);
-    return finiteSoFar & finite(rightEnd) & finite(p.MLeft) & finite(p.MRight) & finite(p.xExtr) &
-           finite(p.MExtr);
+    M[n - 1] = p.MRight;
+    QLeft[n - 1] = rightEnd;
+    QRight[n] = rightEnd;
+    return nonFinite == 0 && finite(rightEnd) && finite(p.MLeft) && finite(p.MRight) &&
+           finite(p.xExtr) && finite(p.MExtr);
 }
 
 } // namespace
