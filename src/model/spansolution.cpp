@@ -148,10 +148,22 @@ void finalEndMoments(std::vector<TProlet>& spans, const std::vector<double>& the
     }
 }
 
-// Sample positions: every load edge, a grid every 0.1 m, the span's end; points closer than
-// 0.0001 m to the one before them merge into it.
+// The 0.1 m grid, accumulated in float from 0 on purpose (the grid we always had), far enough
+// for the longest span. It is the same for every span, so it is built once.
+const std::vector<float>& gridTable() {
+    static const std::vector<float> table = [] {
+        std::vector<float> t{0.0f};
+        while (t.back() < kMaxSpanLength + 1)
+            t.push_back(f32(t.back() + kStep));
+        return t;
+    }();
+    return table;
+}
+
+// Sample positions: every load edge, the grid up to the span's end, the end itself; points
+// closer than 0.0001 m to the one before them merge into it.
 void samplePoints(TProlet& p) {
-    // load edges, sorted (a handful: insertion sort)
+    // load edges and the span's end, sorted (a handful: insertion sort)
     thread_local std::vector<float> edges; // scratch, reused from span to span
     edges.clear();
     for (const TLL& w : p.loadsQ) {
@@ -160,6 +172,7 @@ void samplePoints(TProlet& p) {
     }
     for (const TDF& c : p.loadsF)
         edges.push_back(c.x);
+    edges.push_back(p.L);
     for (std::size_t i = 1; i < edges.size(); ++i) {
         const float e = edges[i];
         std::size_t k = i;
@@ -168,26 +181,21 @@ void samplePoints(TProlet& p) {
         edges[k] = e;
     }
 
-    // the grid, ascending, then the span's end (the last grid value may stand just past it)
-    thread_local std::vector<float> grid; // scratch
-    grid.clear();
-    float at = 0;
-    grid.push_back(at);
-    while (at + 0.02 < p.L) {
-        at = f32(at + kStep); // accumulated in float on purpose: the grid we always had
-        if (at <= p.L + 0.001)
-            grid.push_back(at);
-    }
-    grid.push_back(p.L);
-    const std::size_t last = grid.size() - 1;
-    if (grid[last] < grid[last - 1])
-        std::swap(grid[last], grid[last - 1]);
+    // the grid runs to its first value within 0.02 m of the end or past it, and that value
+    // only counts when it stands no more than 0.001 m past the end
+    const double L = p.L;
+    const std::vector<float>& table = gridTable();
+    const float* gi = table.data();
+    const float* gEnd = std::partition_point(table.data(), table.data() + table.size(),
+                                             [L](float g) { return g + 0.02 < L; });
+    if (gEnd == table.data() + table.size()) // only for a length beyond the solver's limit
+        --gEnd;
+    if (gEnd == gi || *gEnd <= L + 0.001)
+        ++gEnd;
 
-    // merge the edges in, dropping every point too close to the one kept before it
+    // merge, dropping every point too close to the one kept before it
     std::vector<float>& xs = p.sampleX;
-    xs.resize(grid.size() + edges.size());
-    const float* gi = grid.data();
-    const float* const gEnd = gi + grid.size();
+    xs.resize(static_cast<std::size_t>(gEnd - gi) + edges.size());
     const float* ei = edges.data();
     const float* const eEnd = ei + edges.size();
     float* out = xs.data();
