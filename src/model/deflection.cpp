@@ -24,8 +24,11 @@ double pow4(double v) {
 // Break points closer than this to the previous kept one do not start a piece of their own, m.
 constexpr double kBreakTolerance = 0.0001;
 
-// Angle step between the three roots of a cubic: 2 pi / 3, with pi as a 32-bit float.
+// Angle step between the three roots of a cubic: 2 pi / 3, with pi as a 32-bit float; the roots
+// at v + and - this step come from cos v and sin v by the angle-sum formulas.
 const double kThirdTurn = 2.0 * static_cast<double>(std::numbers::pi_v<float>) / 3.0;
+const double kCosThirdTurn = std::cos(kThirdTurn);
+const double kSinThirdTurn = std::sin(kThirdTurn);
 
 // Base of the hyperbolic functions of the one-root cases of a cubic.
 constexpr double kEulerBase = 2.7183;
@@ -402,10 +405,12 @@ std::array<float, 3> SolveCubic(float A0, float A1, float A2, float A3) {
         const float phi = toFloat(std::acos(ratio));
         const float v = toFloat(phi / 3.0);
         const float B = toFloat(-2 * std::sqrt(static_cast<double>(Q)));
-        r[0] = toFloat(B * std::cos(static_cast<double>(v)) - shift);
-        r[1] = toFloat(B * std::cos(v + kThirdTurn) - shift);
-        r[2] = toFloat(B * std::cos(v - kThirdTurn) - shift);
-    } else if (D < 0 && Q > 0) { // one real root
+        const double cv = std::cos(static_cast<double>(v));
+        const double sv = std::sin(static_cast<double>(v));
+        r[0] = toFloat(B * cv - shift);
+        r[1] = toFloat(B * (cv * kCosThirdTurn - sv * kSinThirdTurn) - shift); // cos(v + step)
+        r[2] = toFloat(B * (cv * kCosThirdTurn + sv * kSinThirdTurn) - shift); // cos(v - step)
+    } else if (D < 0 && Q > 0) {                                               // one real root
         // R^2 > Q^3 holds; the ratio is only clamped against rounding
         const double z = std::max(1.0, std::fabs(R) / std::sqrt(static_cast<double>(Q3)));
         const float t = toFloat(std::log(z + std::sqrt(z * z - 1)) / 3);
