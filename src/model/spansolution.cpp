@@ -261,14 +261,22 @@ struct LoadSums {
     double q = 0, qx = 0, qxx = 0; // blocks under way: sums of q, q*x, q*x*x
     double qs = 0, qsc = 0;        // whole blocks: resultants, resultants times centroids
     double F = 0, Fx = 0;          // point loads: sums of F, F*x
-
-    // Shear from the loads summed, just left of X (kg, downward loads negative).
-    double shear(double X) const { return -(q * X - qx) - qs - F; }
-    // Moment at X from the loads summed (kg*m).
-    double moment(double X) const {
-        return -(q * X * X - 2 * qx * X + qxx) / 2 - qs * X + qsc - F * X + Fx;
-    }
 };
+
+// Between two load events the diagrams are polynomials in X:
+//   M(X) = (m2*X + m1)*X + m0,  Q(X) = q1*X + q0,
+// from the end moments (MLeft, slope MSlope = (MRight - MLeft)/L), the simple-beam left
+// reaction RA, the end-moment shear V and the loads summed so far.
+struct Lines {
+    double m2 = 0, m1 = 0, m0 = 0;
+    double q1 = 0, q0 = 0;
+};
+
+Lines linesOf(const LoadSums& s, double MLeft, double MSlope, double RA, double V) {
+    const double shearTerms = s.qx - s.qs - s.F;
+    return {-s.q / 2, shearTerms + RA + MSlope, MLeft - s.qxx / 2 + s.qsc + s.Fx, -s.q,
+            shearTerms + RA + V};
+}
 
 struct LoadEvent {
     double at;      // the sums change for abscissas strictly right of this
@@ -304,8 +312,11 @@ public:
     explicit LoadSweep(const std::vector<LoadEvent>& events)
         : next_(events.data()), end_(events.data() + events.size()) {}
 
-    // Takes in every event strictly left of `edge` (edges never decrease).
-    void advance(double edge) {
+    // Takes in every event strictly left of `edge` (edges never decrease); true when the sums
+    // changed.
+    bool advance(double edge) {
+        if (next_ == end_ || !(next_->at < edge))
+            return false;
         for (; next_ != end_ && next_->at < edge; ++next_) {
             const LoadSums& d = next_->delta;
             sums.q += d.q;
@@ -316,6 +327,7 @@ public:
             sums.F += d.F;
             sums.Fx += d.Fx;
         }
+        return true;
     }
 
     LoadSums sums;
@@ -356,27 +368,29 @@ bool sampleForces(TProlet& p) {
     // stays zero while every sample is finite: an infinity or a NaN times zero is a NaN
     float nonFinite = QLeft[0] * 0.0f + QRight[0] * 0.0f;
     const float* const xs = p.sampleX.data();
-    const double L = p.L;
     const double RA = r.RA, V = r.V;
-    const double MLeft = p.MLeft, MDiff = static_cast<double>(p.MRight) - p.MLeft;
+    const double MLeft = p.MLeft, MSlope = (static_cast<double>(p.MRight) - p.MLeft) / p.L;
+    Lines l = linesOf(left.sums, MLeft, MSlope, RA, V);
+    Lines rq = l;
     for (std::size_t i = 1; i < n; ++i) {
         const double X = xs[i];
-        left.advance(X - kSameX);
-        right.advance(X + kSameX);
-        const LoadSums& l = left.sums;
-        const float m = f32(MLeft + RA * X + l.moment(X) + MDiff * X / L);
-        const float Qleft = f32(l.shear(X) + RA + V);
+        if (left.advance(X - kSameX))
+            l = linesOf(left.sums, MLeft, MSlope, RA, V);
+        if (right.advance(X + kSameX))
+            rq = linesOf(right.sums, MLeft, MSlope, RA, V);
+        const float m = f32((l.m2 * X + l.m1) * X + l.m0);
+        const float Qleft = f32(l.q1 * X + l.q0);
         M[i] = m;
         QLeft[i] = Qleft;
         if ((Qleft > 0) != positive) {
             // the shear crossed zero under a distributed load between the two points
-            double D = l.q;
+            double D = left.sums.q;
             if (std::fabs(D) < 0.0001)
                 D = 1;
-            p.xExtr = f32((RA + l.qx - l.qs - l.F + V) / D);
+            p.xExtr = f32(l.q0 / D);
             p.MExtr = f32(momentAt(p, r, p.xExtr, p.xExtr));
         }
-        const float Qright = f32(right.sums.shear(X) + RA + V);
+        const float Qright = f32(rq.q1 * X + rq.q0);
         QRight[i] = Qright;
         nonFinite += m * 0.0f + Qleft * 0.0f + Qright * 0.0f;
         positive = Qright > 0;
@@ -401,11 +415,10 @@ Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>
     std::size_t points = 0;
     for (std::size_t i = 0; i < prolets.size(); ++i) {
         const double L = prolets[i].L;
-        const std::string number = std::to_string(i + 1);
         if (!(L > 0))
-            return Error{"Длина участка " + number + " должна быть больше нуля."};
+            return Error{"Длина участка " + std::to_string(i + 1) + " должна быть больше нуля."};
         if (L > kMaxSpanLength)
-            return Error{"Длина участка " + number +
+            return Error{"Длина участка " + std::to_string(i + 1) +
                          " больше 1000 м: такая схема не рассчитывается."};
         points += static_cast<std::size_t>(L / kStep) + 3 + 2 * prolets[i].loadsQ.size() +
                   prolets[i].loadsF.size();
