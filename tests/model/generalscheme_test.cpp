@@ -122,6 +122,95 @@ TEST(GeneralScheme, MatchesTextbookBeams) {
     }
 }
 
+// Every sample of a span against its statics computed load by load: with the span's own end
+// moments, M(X) = MLeft + (MRight - MLeft) X / L + RA X - (moments of the loads left of X), and
+// the shear on each side of X from the loads strictly left of it or reaching past it. The
+// layouts put load starts, ends and point loads on one another, on the grid and on the ends.
+TEST(GeneralScheme, SamplesFollowTheStaticsOfTheirSpan) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> spans;
+        int left, right;
+        std::vector<LoadRow> loads;
+    } cases[] = {
+        {"a block ending where another starts and a force stands",
+         {"4"},
+         supHinge,
+         supHinge,
+         {partial(0, "100", "1", "1"), partial(0, "50", "2", "1,5"), force(0, "300", "2")}},
+        {"overlapping blocks, a zero-length block, a force on a block's start",
+         {"5"},
+         supFixed,
+         supHinge,
+         {partial(0, "80", "0,5", "3"), partial(0, "120", "1,5", "1"), partial(0, "500", "2", "0"),
+          force(0, "200", "1,5"), full(0, "40", "5")}},
+        {"loads on grid points of a continuous beam with a free left tip",
+         {"1,5", "4,2", "3"},
+         supConsole,
+         supFixed,
+         {force(0, "150", "0"), partial(0, "60", "0", "0,7"), partial(1, "90", "0,3", "3,9"),
+          force(1, "400", "2,1"), force(1, "100", "2,1"), partial(2, "200", "2,9", "0,1")}},
+        {"a free right tip with a force at its end",
+         {"3", "2"},
+         supHinge,
+         supConsole,
+         {full(0, "100", "3"), partial(1, "70", "0,5", "1,5"), force(1, "250", "2")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Solved s = solve(c.spans, c.left, c.right, c.loads);
+        ASSERT_FALSE(s.refused);
+        for (const TProlet& p : s.prolets) {
+            const double L = p.L;
+            double RA = 0, total = 0;
+            for (const TLL& w : p.loadsQ) {
+                RA += double(w.q) * w.s * (L - w.x - w.s / 2.0) / L;
+                total += double(w.q) * w.s;
+            }
+            for (const TDF& f : p.loadsF) {
+                RA += double(f.F) * (L - f.x) / L;
+                total += f.F;
+            }
+            const double V = (double(p.MRight) - p.MLeft) / L;
+            // shear and moment at X from the loads that start left of `edge` (X moved a tenth
+            // of a millimetre to one side): a block reaching past the edge acts up to X
+            auto statics = [&](double X, double edge) {
+                double Q = RA + V, M = p.MLeft + V * X + RA * X;
+                for (const TLL& w : p.loadsQ) {
+                    if (!(w.x < edge))
+                        continue;
+                    const double len = edge > double(w.x) + w.s ? double(w.s) : X - w.x;
+                    Q -= w.q * len;
+                    M -= w.q * len * (X - w.x - len / 2);
+                }
+                for (const TDF& f : p.loadsF)
+                    if (f.x < edge) {
+                        Q -= f.F;
+                        M -= f.F * (X - f.x);
+                    }
+                return std::pair{Q, M};
+            };
+            const double scale = 1 + total + std::fabs(p.MLeft) + std::fabs(p.MRight) + total * L;
+            const std::size_t n = p.sampleX.size();
+            for (std::size_t i = 1; i + 1 < n; ++i) {
+                const double X = p.sampleX[i];
+                const auto [QLeft, M] = statics(X, X - 0.0001);
+                EXPECT_NEAR(p.sampleM[i], M, 1e-6 * scale) << "X = " << X;
+                EXPECT_NEAR(p.sampleQLeft[i], QLeft, 1e-6 * scale) << "X = " << X;
+                EXPECT_NEAR(p.sampleQRight[i], statics(X, X + 0.0001).first, 1e-6 * scale)
+                    << "X = " << X;
+            }
+            // the ends: the end moments; right of the left end only a force at a free tip acts,
+            // at the right end the whole load has
+            EXPECT_EQ(p.sampleM.front(), p.MLeft);
+            EXPECT_EQ(p.sampleM.back(), p.MRight);
+            EXPECT_NEAR(p.sampleQRight.front(), statics(0, 0.0001).first, 1e-6 * scale);
+            EXPECT_NEAR(p.sampleQLeft.back(), RA + V - total, 1e-6 * scale);
+            EXPECT_EQ(p.sampleQRight.back(), p.sampleQLeft.back());
+        }
+    }
+}
+
 TEST(GeneralScheme, CantileversAndTheirTipLoads) {
     { // fixed-free span with F inside: moment -F x at the wall, zero beyond the load
         auto s = solve({"3"}, supFixed, supConsole, {force(0, "100", "2")});
