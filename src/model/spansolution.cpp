@@ -1,7 +1,9 @@
 #include "spansolution.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace plankora {
@@ -18,6 +20,16 @@ inline float f32(double v) {
 
 bool finite(float v) {
     return std::isfinite(v);
+}
+
+// True when no value is an infinity or a NaN (all exponent bits set), tested without a branch
+// per value.
+bool allFinite(const std::vector<float>& values) {
+    std::uint32_t bad = 0;
+    for (const float v : values)
+        bad |= static_cast<std::uint32_t>((std::bit_cast<std::uint32_t>(v) & 0x7f800000u) ==
+                                          0x7f800000u);
+    return bad == 0;
 }
 
 // Rotation coefficients and fixed-end moments of one span; k1, k2 in 1/m.
@@ -193,17 +205,30 @@ void samplePoints(TProlet& p) {
     if (gEnd == gi || *gEnd <= L + 0.001)
         ++gEnd;
 
-    // merge, dropping every point too close to the one kept before it
+    // merge, dropping every point too close to the one kept before it; grid values stand 0.1 m
+    // apart, so between two edges they are copied as they are and only a grid value right after
+    // an edge can fall
     std::vector<float>& xs = p.sampleX;
     xs.resize(static_cast<std::size_t>(gEnd - gi) + edges.size());
-    const float* ei = edges.data();
-    const float* const eEnd = ei + edges.size();
     float* out = xs.data();
     const float* const first = out;
-    while (gi != gEnd || ei != eEnd) {
-        const float v = ei == eEnd || (gi != gEnd && *gi <= *ei) ? *gi++ : *ei++;
+    auto keep = [&](float v) {
         if (out == first || static_cast<double>(v) - out[-1] >= kSameX)
             *out++ = v;
+    };
+    for (const float e : edges) {
+        const float* run = gi;
+        while (gi != gEnd && *gi <= e)
+            ++gi;
+        if (run != gi) {
+            keep(*run++);
+            out = std::copy(run, gi, out);
+        }
+        keep(e);
+    }
+    if (gi != gEnd) {
+        keep(*gi++);
+        out = std::copy(gi, gEnd, out);
     }
     xs.resize(static_cast<std::size_t>(out - first));
 }
@@ -365,19 +390,31 @@ bool sampleForces(TProlet& p) {
     LoadSweep left(events);  // loads starting before X - 0.0001
     LoadSweep right(events); // loads starting before X + 0.0001
 
-    // stays zero while every sample is finite: an infinity or a NaN times zero is a NaN
-    float nonFinite = QLeft[0] * 0.0f + QRight[0] * 0.0f;
     const float* const xs = p.sampleX.data();
     const double RA = r.RA, V = r.V;
     const double MLeft = p.MLeft, MSlope = (static_cast<double>(p.MRight) - p.MLeft) / p.L;
-    Lines l = linesOf(left.sums, MLeft, MSlope, RA, V);
+    // A bound on |M| and |Q| over every sample from the coefficients of each piece: below the
+    // float limit it proves every sample finite, so the samples need no test one by one.
+    const double reach =
+        std::max(std::fabs(static_cast<double>(xs[0])), std::fabs(static_cast<double>(xs[n - 1])));
+    double bound = 0;
+    auto lines = [&](const LoadSums& sums) {
+        const Lines k = linesOf(sums, MLeft, MSlope, RA, V);
+        bound =
+            std::max({bound, (std::fabs(k.m2) * reach + std::fabs(k.m1)) * reach + std::fabs(k.m0),
+                      std::fabs(k.q1) * reach + std::fabs(k.q0)});
+        if (std::isnan(k.m2 + k.m1 + k.m0 + k.q1 + k.q0))
+            bound = HUGE_VAL;
+        return k;
+    };
+    Lines l = lines(left.sums);
     Lines rq = l;
     for (std::size_t i = 1; i < n; ++i) {
         const double X = xs[i];
         if (left.advance(X - kSameX))
-            l = linesOf(left.sums, MLeft, MSlope, RA, V);
+            l = lines(left.sums);
         if (right.advance(X + kSameX))
-            rq = linesOf(right.sums, MLeft, MSlope, RA, V);
+            rq = lines(right.sums);
         const float m = f32((l.m2 * X + l.m1) * X + l.m0);
         const float Qleft = f32(l.q1 * X + l.q0);
         M[i] = m;
@@ -392,7 +429,6 @@ bool sampleForces(TProlet& p) {
         }
         const float Qright = f32(rq.q1 * X + rq.q0);
         QRight[i] = Qright;
-        nonFinite += m * 0.0f + Qleft * 0.0f + Qright * 0.0f;
         positive = Qright > 0;
         if ((Qright > 0) != (Qleft > 0)) {
             // a point load turns the shear at X
@@ -404,8 +440,10 @@ bool sampleForces(TProlet& p) {
     M[n - 1] = p.MRight;
     QLeft[n - 1] = rightEnd;
     QRight[n] = rightEnd;
-    return nonFinite == 0 && finite(rightEnd) && finite(p.MLeft) && finite(p.MRight) &&
-           finite(p.xExtr) && finite(p.MExtr);
+    const bool samplesFinite = bound < 1e38 || (allFinite(p.sampleM) && allFinite(p.sampleQLeft) &&
+                                                allFinite(p.sampleQRight));
+    return samplesFinite && finite(QLeft[0]) && finite(QRight[0]) && finite(rightEnd) &&
+           finite(p.MLeft) && finite(p.MRight) && finite(p.xExtr) && finite(p.MExtr);
 }
 
 } // namespace

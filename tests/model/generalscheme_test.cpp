@@ -317,6 +317,12 @@ TEST(GeneralScheme, ErrorsNameTheCauseAndNeverDivideByZero) {
         {{"900"},
          {full(0, "3e38", "900")},
          "Расчет невозможен: при вычислении усилий получено нечисловое значение."},
+        // a lifting block between two others: the end values and the moment at the last zero
+        // of the shear stay finite, the hogging moment over the lifting block does not
+        {{"10"},
+         {partial(0, "5e37", "3", "1"), partial(0, "-1,5e38", "4", "2"),
+          partial(0, "5e37", "6", "4")},
+         "Расчет невозможен: при вычислении усилий получено нечисловое значение."},
     };
     for (const auto& c : cases) {
         auto r = SolveGeneralScheme({c.spans, supHinge, supHinge, c.loads, ','});
