@@ -160,8 +160,8 @@ void finalEndMoments(std::vector<TProlet>& spans, const std::vector<double>& the
     }
 }
 
-// The 0.1 m grid, accumulated in float from 0 on purpose (the grid we always had), far enough
-// for the longest span. It is the same for every span, so it is built once.
+// The 0.1 m grid, accumulated in float from 0 on purpose (the sample positions depend on it), far
+// enough for the longest span. It is the same for every span, so it is built once.
 const std::vector<float>& gridTable() {
     static const std::vector<float> table = [] {
         std::vector<float> t{0.0f};
