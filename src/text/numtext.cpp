@@ -31,13 +31,39 @@ Error notANumber(std::string_view text) {
 Result<double> parseNumber(std::string_view text, char sep) {
     if (text.empty() || text.size() > kMaxNumberText)
         return notANumber(text);
-    // Check the shape and collect the digits; short numbers are converted exactly right here
-    // (at most 15 significant digits and a power of ten up to 22 are exact in a double, so
-    // one multiplication or division rounds correctly), longer ones by the C library.
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     std::size_t i = 0;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-')
         negative = text[i++] == '-';
+    {
+        // The usual text first: digits with at most one separator, no exponent, 15 digits at
+        // most (exact in a double, so one division by a power of ten rounds correctly).
+        std::uint64_t mantissa = 0;
+        int digits = 0, digitsBeforeSep = -1;
+        std::size_t k = i;
+        for (; k < text.size(); ++k) {
+            const unsigned d = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+            if (d < 10) {
+                mantissa = mantissa * 10 + d;
+                ++digits;
+            } else if (text[k] == sep && digitsBeforeSep < 0) {
+                digitsBeforeSep = digits;
+            } else {
+                break;
+            }
+        }
+        if (k == text.size() && digits > 0 && digits <= 15) {
+            const int fraction = digitsBeforeSep < 0 ? 0 : digits - digitsBeforeSep;
+            const double v = static_cast<double>(mantissa) / kPow10[fraction];
+            return negative ? -v : v;
+        }
+    }
+    // Everything else: check the shape and collect the digits; numbers of at most 15
+    // significant digits and a power of ten up to 22 are still converted exactly right here,
+    // longer ones by the C library.
     int mantissaDigits = 0, significant = 0, fractionDigits = 0;
     std::uint64_t mantissa = 0;
     bool seenSep = false;
@@ -77,9 +103,6 @@ Result<double> parseNumber(std::string_view text, char sep) {
         if (expNegative)
             exponent = -exponent;
     }
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const long power = exponent - fractionDigits;
     if (significant <= 15 && power >= -22 && power <= 22) {
         double v = static_cast<double>(mantissa);
