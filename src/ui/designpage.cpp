@@ -8,6 +8,7 @@
 #include "schemestate.h"
 #include "sectioncheck.h"
 #include "selection.h"
+#include "widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,15 +25,6 @@
 namespace plankora::ui {
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QStringList toList(const std::vector<std::string>& items) {
     QStringList list;

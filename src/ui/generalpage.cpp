@@ -10,6 +10,7 @@
 #include "schemedrawing.h"
 #include "schemestate.h"
 #include "textfile.h"
+#include "widgethelpers.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -46,16 +47,8 @@ const QString kSpanNotPositive = QStringLiteral("Длина пролета до�
 // Columns of the load table.
 enum LoadColumn { colSpan, colType, colValue, colX, colS, colNote, loadColumnCount };
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 std::string ss(const QString& text) {
     return text.toStdString();
-}
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
