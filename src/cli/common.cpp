@@ -2,7 +2,6 @@
 
 #include "deflection.h"
 #include "generalfile.h"
-#include "numtext.h"
 #include "textfile.h"
 
 #include <QLocale>
@@ -11,48 +10,11 @@
 
 namespace plankora::cli {
 
-std::string Options::get(const std::string& name, const std::string& fallback) const {
-    auto it = values.find(name);
-    return it == values.end() ? fallback : it->second;
-}
-
-Result<Options> parseOptions(const std::vector<std::string>& args,
-                             const std::set<std::string>& withValue,
-                             const std::set<std::string>& withoutValue) {
-    Options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
-            if (withValue.count(a)) {
-                if (i + 1 >= args.size())
-                    return Error{"Не задано значение параметра " + a + "."};
-                o.values[a] = args[++i];
-            } else if (withoutValue.count(a)) {
-                o.flags.insert(a);
-            } else {
-                return Error{"Неизвестный параметр " + a + "."};
-            }
-        } else {
-            o.positional.push_back(a);
-        }
-    }
-    return o;
-}
-
 char userDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point[0].unicode() < 0x80)
         return static_cast<char>(point[0].unicode());
     return ',';
-}
-
-Result<char> decimalOption(const Options& options) {
-    if (!options.values.count("--decimal"))
-        return userDecimalSeparator();
-    const std::string sep = options.get("--decimal");
-    if (sep.size() != 1 || (sep[0] >= '0' && sep[0] <= '9') || sep[0] == '-' || sep[0] == '+')
-        return Error{"Десятичный разделитель должен быть одним знаком, например \",\" или \".\"."};
-    return sep[0];
 }
 
 Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char decimalSeparator) {
@@ -70,36 +32,6 @@ Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char d
     SortLoadRows(in.loads);
     in.decimalSeparator = decimalSeparator;
     return in;
-}
-
-Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
-                                 const std::set<std::string>& switches,
-                                 const std::string& missingFile) {
-    auto options = parseOptions(args, {"--decimal", "--E", "--I"}, switches);
-    if (!options)
-        return options.error();
-    if (options->positional.size() != 1)
-        return Error{missingFile};
-    auto sep = decimalOption(*options);
-    if (!sep)
-        return sep.error();
-    if (options->has("--E") != options->has("--I"))
-        return Error{"Для прогиба нужны оба параметра: --E и --I."};
-    SolveArgs a;
-    a.file = options->positional[0];
-    a.decimalSeparator = *sep;
-    a.withDeflection = options->has("--E");
-    if (a.withDeflection) {
-        auto e = parseNumber(options->get("--E"), *sep);
-        if (!e)
-            return e.error();
-        auto i = parseNumber(options->get("--I"), *sep);
-        if (!i)
-            return i.error();
-        a.E = *e;
-        a.I = *i;
-    }
-    return a;
 }
 
 void writeNodeKinds(JsonWriter& json, const std::vector<std::int32_t>& nodeKinds) {

@@ -4,14 +4,11 @@
 #include "design_commands.h"
 
 #include "common.h"
-#include "numtext.h"
 #include "sectioncheck.h"
 #include "selection.h"
 #include "simplefile.h"
 #include "simplescheme.h"
 #include "textfile.h"
-
-#include <array>
 
 namespace plankora::cli {
 
@@ -23,83 +20,6 @@ const char* const kDesignUsage =
     "      --long-share-1 --no-long-share-2 --retardant --decimal РАЗДЕЛИТЕЛЬ\n";
 
 namespace {
-
-const std::set<std::string> kWithValue = {
-    "--decimal", "--grade", "--width",          "--height",  "--veneer",    "--limit",
-    "--yf",      "--lp",    "--responsibility", "--service", "--temp-band", "--t"};
-const std::set<std::string> kSwitches = {"--long-share-1", "--no-long-share-2", "--retardant",
-                                         "--simple"};
-
-// Position of `text` among `items`, or among the numbers 1..N; -1 when neither.
-template <std::size_t N>
-int listPosition(const std::string& text, const std::array<const char*, N>& items) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (text == items[i])
-            return static_cast<int>(i);
-    for (std::size_t i = 0; i < N; ++i)
-        if (text == std::to_string(i + 1))
-            return static_cast<int>(i);
-    return -1;
-}
-
-Result<int> choice(const Options& o, const std::string& name, int fallback,
-                   std::vector<std::string> items) {
-    if (!o.values.count(name))
-        return fallback;
-    const std::string text = o.get(name);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (text == items[i])
-            return static_cast<int>(i);
-    std::string list;
-    for (const auto& item : items)
-        list += (list.empty() ? "" : ", ") + item;
-    return Error{"Недопустимое значение параметра " + name + ": \"" + text +
-                 "\" (допустимо: " + list + ")."};
-}
-
-// The page's inputs from the options, the page's start values where an option is absent.
-Result<DesignPageInput> pageInput(const Options& o, char sep) {
-    DesignPageInput in = DefaultDesignPageInput(sep);
-    if (o.values.count("--grade")) {
-        int g = listPosition(o.get("--grade"), kGradeCodes);
-        if (g < 0)
-            return Error{"Недопустимое значение параметра --grade: \"" + o.get("--grade") +
-                         "\" (допустимо: ЛВЛ-1, ЛВЛ-2, ЛВЛ-3 или 1, 2, 3)."};
-        in.grade = g;
-    }
-    if (o.values.count("--limit")) {
-        const std::string text = o.get("--limit");
-        int n = -1;
-        for (std::size_t i = 0; i < kDeflectionLimitItems.size(); ++i)
-            if (text == kDeflectionLimitItems[i] ||
-                text == std::to_string(kDeflectionLimitDivisors[i]))
-                n = static_cast<int>(i);
-        if (n < 0)
-            return Error{"Недопустимое значение параметра --limit: \"" + text +
-                         "\" (допустимо: L/120, L/150, L/200, L/250, L/300, L/350, L/400, "
-                         "L/500, L/600)."};
-        in.deflectionLimit = n;
-    }
-    auto responsibility = choice(o, "--responsibility", in.responsibility, {"1", "2", "3"});
-    auto service = choice(o, "--service", in.serviceClass, {"1", "2", "3"});
-    auto band = choice(o, "--temp-band", in.temperatureBand, {"1", "2", "3"});
-    for (const Result<int>* r : {&responsibility, &service, &band})
-        if (!*r)
-            return r->error();
-    in.responsibility = *responsibility;
-    in.serviceClass = *service;
-    in.temperatureBand = *band;
-    in.width = o.get("--width", in.width);
-    in.height = o.get("--height", in.height);
-    in.veneer = o.get("--veneer", in.veneer);
-    in.loadFactor = o.get("--yf", in.loadFactor);
-    in.restraintStep = o.get("--lp", in.restraintStep);
-    in.temperature = o.get("--t", in.temperature);
-    in.longShare1 = o.flags.count("--long-share-1") > 0;
-    in.longShare2 = o.flags.count("--no-long-share-2") == 0;
-    in.retardant = o.flags.count("--retardant") > 0;
-    return in;
-}
 
 // The scheme's solved spans and the page's inputs, or the message of the first failure.
 struct Prepared {
@@ -135,30 +55,23 @@ Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) 
 }
 
 Result<Prepared> prepare(const std::vector<std::string>& args) {
-    auto options = parseOptions(args, kWithValue, kSwitches);
-    if (!options)
-        return options.error();
-    if (options->positional.size() != 1)
-        return Error{"Укажите один файл расчетной схемы."};
-    auto sep = decimalOption(*options);
-    if (!sep)
-        return sep.error();
-    auto in = pageInput(*options, *sep);
-    if (!in)
-        return in.error();
-    if (options->flags.count("--simple")) {
-        auto spans = simplifiedSpans(options->positional[0], *sep);
+    auto a = parseDesignArgs(args, userDecimalSeparator());
+    if (!a)
+        return a.error();
+    const char sep = a->page.decimalSeparator;
+    if (a->simplified) {
+        auto spans = simplifiedSpans(a->file, sep);
         if (!spans)
             return spans.error();
-        return Prepared{std::move(*in), std::move(*spans), true};
+        return Prepared{std::move(a->page), std::move(*spans), true};
     }
-    auto scheme = readGeneralSchemeFile(options->positional[0], *sep);
+    auto scheme = readGeneralSchemeFile(a->file, sep);
     if (!scheme)
         return scheme.error();
     auto solved = SolveGeneralScheme(*scheme);
     if (!solved)
         return solved.error();
-    return Prepared{std::move(*in), std::move(solved->prolets), false};
+    return Prepared{std::move(a->page), std::move(solved->prolets), false};
 }
 
 void writeText(JsonWriter& json, const char* name, const StyledText& text) {

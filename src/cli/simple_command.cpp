@@ -33,7 +33,8 @@ bool isSimpleSolve(const std::vector<std::string>& args) {
 }
 
 int runSolveSimple(const std::vector<std::string>& args) {
-    auto a = parseSolveArgs(args, {"--simple"}, "Укажите один файл упрощенной расчетной схемы.");
+    auto a = parseSolveArgs(args, {"--simple"}, "Укажите один файл упрощенной расчетной схемы.",
+                            userDecimalSeparator());
     if (!a)
         return fail(a.error().message);
     auto bytes = ReadFileBounded(a->file);

@@ -6,7 +6,7 @@
 namespace plankora::cli {
 
 int runSolve(const std::vector<std::string>& args) {
-    auto a = parseSolveArgs(args, {}, "Укажите один файл расчетной схемы.");
+    auto a = parseSolveArgs(args, {}, "Укажите один файл расчетной схемы.", userDecimalSeparator());
     if (!a)
         return fail(a.error().message);
     auto input = readGeneralSchemeFile(a->file, a->decimalSeparator);
