@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first a normal build, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
+# for 20 seconds over its corpus.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -20,4 +21,5 @@ ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
 for b in "$root"/build/bench/bench_*; do
   [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null
 done
+"$root/scripts/fuzz.sh" 20
 echo "All tests passed."
