@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -46,6 +47,9 @@ Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxByte
         return Error{"\"" + path + "\" не является обычным файлом."};
     }
     std::string data;
+    // one allocation for the usual file whose size does not change while it is read
+    if (st.st_size > 0)
+        data.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -103,19 +107,25 @@ Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
     return Done{};
 }
 
+std::optional<std::string_view> LineReader::next() {
+    if (m_pos >= m_text.size())
+        return std::nullopt;
+    std::size_t end = m_text.find('\n', m_pos);
+    if (end == std::string_view::npos)
+        end = m_text.size();
+    std::size_t stop = end;
+    if (stop > m_pos && m_text[stop - 1] == '\r')
+        --stop;
+    const std::string_view line = m_text.substr(m_pos, stop - m_pos);
+    m_pos = end + 1;
+    return line;
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(text, start, stop - start);
-        start = end + 1;
-    }
+    LineReader reader(text);
+    while (auto line = reader.next())
+        lines.emplace_back(*line);
     return lines;
 }
 

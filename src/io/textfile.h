@@ -1,11 +1,14 @@
 #pragma once
 /// \file textfile.h
-/// Whole-file reading with a size bound, and saving that never leaves a half-written file.
+/// Whole-file reading with a size bound, line by line splitting, and saving that never leaves
+/// a half-written file.
 
 #include "result.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plankora {
@@ -21,8 +24,21 @@ Result<std::string> ReadFileBounded(const std::string& path,
 /// On failure the target is untouched and the temporary file removed.
 Status SaveFileAtomically(const std::string& path, const std::string& bytes);
 
-/// Splits text into lines at CR LF (a lone LF also ends a line); a final line ending
-/// does not start another line.
+/// Hands out the lines of a text one at a time, without copying the text: lines end at
+/// CR LF (a lone LF also ends a line); a final line ending does not start another line.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_text(text) {}
+
+    /// The next line without its ending, or nothing once the text is used up.
+    std::optional<std::string_view> next();
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+/// All lines of a text, split as LineReader splits them.
 std::vector<std::string> SplitLines(const std::string& text);
 
 /// Joins lines, each ended by CR LF, the last one included.
