@@ -20,8 +20,11 @@ inline constexpr std::size_t kMaxSchemeFileSize = 4 * 1024 * 1024;
 Result<std::string> ReadFileBounded(const std::string& path,
                                     std::size_t maxBytes = kMaxSchemeFileSize);
 
-/// Writes `bytes` to a temporary file beside `path`, then renames it over `path`.
-/// On failure the target is untouched and the temporary file removed.
+/// Replaces the file at `path` with `bytes`: written to a temporary file in the same folder,
+/// then renamed over it, and the folder flushed. A symbolic link stays a link and the file it
+/// points to is replaced; the new file keeps the old one's permission bits (and owner where
+/// the system allows). A file without write permission is refused. On failure the target is
+/// untouched, the temporary file removed, and the error names the cause in Russian.
 Status SaveFileAtomically(const std::string& path, const std::string& bytes);
 
 /// Hands out the lines of a text one at a time, without copying the text: lines end at
