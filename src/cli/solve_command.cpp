@@ -3,6 +3,8 @@
 #include "common.h"
 #include "numtext.h"
 
+#include <limits>
+
 namespace plankora::cli {
 
 int runSolve(const std::vector<std::string>& args) {
@@ -29,7 +31,10 @@ int runSolve(const std::vector<std::string>& args) {
         const LoadRow& row = input->loads[k];
         json.beginObject();
         json.key("span");
-        if (auto index = parseInteger(row.caption))
+        // a caption is printed as a number only where it reads as one without wrapping
+        auto index = parseInteger(row.caption);
+        if (index && *index >= std::numeric_limits<int>::min() &&
+            *index <= std::numeric_limits<int>::max())
             json.value(static_cast<int>(*index));
         else
             json.value(row.caption);

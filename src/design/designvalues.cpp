@@ -2,7 +2,9 @@
 
 #include "numtext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plankora {
 
@@ -26,6 +28,13 @@ DesignFailure message(std::string text, std::string focus = {}) {
 
 DesignFailure conversionError(const Error& e) {
     return {DesignFailure::Kind::error, e.message, {}};
+}
+
+// True when the section modulus, moment of inertia and static moment of a section b x h
+// (cm) all stay within the range of a stored number.
+bool sectionInRange(double b, double h) {
+    const double largest = std::max({b * h * h / 6, b * h * h * h / 12, b * h * h / 8});
+    return largest <= std::numeric_limits<float>::max();
 }
 
 template <typename T> T pick(const std::array<T, 3>& table, int index) {
@@ -148,6 +157,11 @@ DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet
         if (!(out.b > 0) || !(out.h > 0)) {
             out.failure =
                 message("Размеры сечения слишком малы для расчета.", out.b > 0 ? "cbH" : "cbB");
+            return out;
+        }
+        if (!sectionInRange(out.b, out.h)) {
+            out.failure = message("Размеры сечения слишком велики для расчета.",
+                                  out.h >= out.b ? "cbH" : "cbB");
             return out;
         }
     }

@@ -73,6 +73,12 @@ std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& in, De
     auto kYf = parseFloat(in.loadFactor, in.decimalSeparator);
     if (!kYf)
         return DesignFailure{DesignFailure::Kind::error, kYf.error().message, {}};
+    // the deflection is scaled by it: a factor of 0 or less would pass any section
+    if (!(*kYf > 0))
+        return DesignFailure{DesignFailure::Kind::message,
+                             "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС должен быть больше "
+                             "нуля.",
+                             "leYf"};
     read.values.kYf = *kYf;
     auto Lp = parseFloat(read.restraintStepText, in.decimalSeparator);
     if (!Lp)

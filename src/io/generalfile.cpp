@@ -41,45 +41,48 @@ std::string WriteGeneralScheme(const GeneralSchemeFile& scheme) {
 }
 
 Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decimalSeparator) {
-    const std::vector<std::string> lines = SplitLines(cp1251ToUtf8(bytes));
-    std::size_t next = 0;
+    // Line by line: a file that goes wrong early is refused before the rest is looked at.
+    LineReader lines(bytes);
     auto take = [&](std::string& out) {
-        if (next >= lines.size())
+        const auto line = lines.next();
+        if (!line)
             return false;
-        out = lines[next++];
+        out = cp1251ToUtf8(*line);
         return true;
     };
+    // counts are digits, the same in either encoding: read before anything is converted
     auto takeCount = [&](long long limit, long long& out) {
-        std::string text;
-        if (!take(text))
+        const auto text = lines.next();
+        if (!text)
             return false;
-        auto n = parseInteger(text);
+        auto n = parseInteger(*text);
         if (!n || *n < 0 || *n > limit)
             return false;
         out = *n;
         return true;
     };
+    // Every one of `count` lines needs at least its line end, but the last.
+    auto room = [&](long long count) {
+        return static_cast<unsigned long long>(count) <= bytes.size() + 1;
+    };
 
     GeneralSchemeFile scheme;
     long long rows = 0;
-    if (!takeCount(kMaxRows, rows) || lines.size() - next < static_cast<std::size_t>(rows) * 6)
+    if (!takeCount(kMaxRows, rows) || !room(rows * 6))
         return loadFailed();
     scheme.loads.resize(static_cast<std::size_t>(rows));
     for (LoadRow& row : scheme.loads) {
-        take(row.caption);
-        take(row.type);
-        take(row.value);
-        take(row.x);
-        take(row.s);
-        take(row.note);
+        if (!take(row.caption) || !take(row.type) || !take(row.value) || !take(row.x) ||
+            !take(row.s) || !take(row.note))
+            return loadFailed();
     }
     long long spans = 0;
-    if (!takeCount(kMaxSpans, spans) || lines.size() - next < static_cast<std::size_t>(spans))
+    if (!takeCount(kMaxSpans, spans) || !room(spans))
         return loadFailed();
+    scheme.spanTexts.reserve(static_cast<std::size_t>(spans));
     for (long long i = 0; i < spans; ++i) {
         std::string text;
-        take(text);
-        if (!parseFloat(text, decimalSeparator))
+        if (!take(text) || !parseFloat(text, decimalSeparator))
             return loadFailed();
         scheme.spanTexts.push_back(std::move(text));
     }

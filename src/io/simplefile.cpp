@@ -5,6 +5,7 @@
 #include "numtext.h"
 #include "textfile.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -35,15 +36,23 @@ std::string WriteSimpleScheme(const SimplePageTexts& page) {
 }
 
 Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalSeparator) {
-    std::vector<std::string> lines = SplitLines(bytes);
-    if (lines.size() < static_cast<std::size_t>(kSimpleSchemeLines))
-        return loadFailed();
-    for (std::string& line : lines)
-        line = cp1251ToUtf8(line);
-
-    auto number = parseNumber(lines[0], decimalSeparator);
+    // only the lines the file holds are looked at, and converted once they all are there and
+    // line 1 (a number, the same in either encoding) reads
+    std::array<std::string_view, kSimpleSchemeLines> raw;
+    LineReader reader(bytes);
+    for (std::string_view& line : raw) {
+        const auto next = reader.next();
+        if (!next)
+            return loadFailed();
+        line = *next;
+    }
+    auto number = parseNumber(raw[0], decimalSeparator);
     if (!number)
         return loadFailed();
+    std::vector<std::string> lines;
+    lines.reserve(raw.size());
+    for (std::string_view line : raw)
+        lines.push_back(cp1251ToUtf8(line));
     SimplePageTexts page;
     page.decimalSeparator = decimalSeparator;
     const double whole = std::trunc(*number);

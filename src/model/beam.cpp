@@ -1,5 +1,7 @@
 #include "beam.h"
 
+#include "numtext.h"
+
 namespace plankora {
 
 std::vector<std::int32_t> NodeKinds(int spanCount, int leftSupport, int rightSupport) {
@@ -42,7 +44,7 @@ std::int32_t SpanKindOf(std::int32_t a, std::int32_t b) {
 }
 
 bool DistributedLoadFits(double x, double s, double L) {
-    return x + s <= L + kFitTolerance;
+    return x >= 0 && s > 0 && x + s <= L + kFitTolerance;
 }
 
 bool PointLoadFits(double x, double L, std::int32_t kind) {
@@ -69,6 +71,68 @@ std::string NoteText(const LoadNote& note, const std::string& ownNote) {
     default:
         return ownNote;
     }
+}
+
+std::vector<SpanBounds> SpanBoundsOf(const std::vector<float>& lengths, int leftSupport,
+                                     int rightSupport) {
+    const std::vector<std::int32_t> nodes =
+        NodeKinds(static_cast<int>(lengths.size()), leftSupport, rightSupport);
+    std::vector<SpanBounds> spans;
+    spans.reserve(lengths.size());
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        spans.push_back({lengths[i], SpanKindOf(nodes[i], nodes[i + 1])});
+    return spans;
+}
+
+Result<int> SpanOfCaption(std::string_view caption, std::size_t spanCount) {
+    auto index = parseInteger(caption);
+    if (!index)
+        return index.error();
+    // compared as whole numbers before any narrowing, so a long caption names no span
+    if (*index < 0 || static_cast<unsigned long long>(*index) >= spanCount)
+        return -1;
+    return static_cast<int>(*index);
+}
+
+LoadNote LoadPlacement::note() const {
+    if (!isLoad)
+        return {LoadNote::kept, 0};
+    if (placed)
+        return {LoadNote::onSpan, span};
+    return {LoadNote::ignored, 0};
+}
+
+Result<LoadPlacement> PlaceLoad(const LoadRow& row, const std::vector<SpanBounds>& spans,
+                                char sep) {
+    LoadPlacement p;
+    p.point = row.type == "F";
+    p.isLoad = p.point || row.type == "q";
+    if (!p.isLoad)
+        return p;
+    auto span = SpanOfCaption(row.caption, spans.size());
+    if (!span)
+        return span.error();
+    p.span = *span;
+    if (p.span < 0)
+        return p;
+    auto value = parseFloat(row.value, sep);
+    if (!value)
+        return value.error();
+    auto x = parseFloat(row.x, sep);
+    if (!x)
+        return x.error();
+    p.load = TLL{*value, *x, 0};
+    const SpanBounds& bounds = spans[static_cast<std::size_t>(p.span)];
+    if (p.point) {
+        p.placed = PointLoadFits(*x, bounds.L, bounds.kind);
+        return p;
+    }
+    auto s = parseFloat(row.s, sep);
+    if (!s)
+        return s.error();
+    p.load.s = *s;
+    p.placed = DistributedLoadFits(*x, *s, bounds.L);
+    return p;
 }
 
 } // namespace plankora

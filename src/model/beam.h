@@ -2,8 +2,11 @@
 /// \file beam.h
 /// The beam model: spans, their loads and results, node and span kinds, load-table rows.
 
+#include "result.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plankora {
@@ -83,7 +86,8 @@ std::vector<std::int32_t> NodeKinds(int spanCount, int leftSupport, int rightSup
 /// Kind of a span from the kinds of its left and right node (skNone if meaningless).
 std::int32_t SpanKindOf(std::int32_t leftNode, std::int32_t rightNode);
 
-/// True when a partial or full-span load (x, s) fits a span of length L.
+/// True when a partial or full-span load (x, s) lies on a span of length L: it starts at
+/// or after the span's left end, has a length, and ends within kFitTolerance of the right end.
 bool DistributedLoadFits(double x, double s, double L);
 
 /// True when a point load at x is taken into account on a span of the given kind and
@@ -111,5 +115,37 @@ struct LoadNote {
 
 /// The text of a note: "Участок N", "не учтена", or `ownNote` when the row keeps its own.
 std::string NoteText(const LoadNote& note, const std::string& ownNote);
+
+/// What placing a load needs to know of one span.
+struct SpanBounds {
+    float L = 0;           ///< m
+    std::int32_t kind = 0; ///< SpanKind
+};
+
+/// Bounds of the spans of a general beam with the given lengths and end supports.
+std::vector<SpanBounds> SpanBoundsOf(const std::vector<float>& lengths, int leftSupport,
+                                     int rightSupport);
+
+/// The span a load row's caption names: its 0-based index, or -1 when the number names no
+/// span of `spanCount` (negative, too large, or beyond any index). An error when the caption
+/// is not a whole number.
+Result<int> SpanOfCaption(std::string_view caption, std::size_t spanCount);
+
+/// How one load-table row lies on the beam. Every reader of the load table (the solver, the
+/// load editor, the picture) judges a row by PlaceLoad and nothing else.
+struct LoadPlacement {
+    bool isLoad = false; ///< an "F" or "q" row; any other row is no load and keeps its note
+    bool point = false;  ///< "F"
+    int span = -1;       ///< span the caption names, -1 for none
+    bool placed = false; ///< taken into account on `span`; otherwise "не учтена"
+    TLL load;            ///< value, x and s (0 for a point load); read only when span >= 0
+
+    /// The note a solve gives the row.
+    LoadNote note() const;
+};
+
+/// Places one load row on the spans, texts read with `sep`. A row of a missing span is not
+/// read further. Errors: a caption, value, position or length that is not a number.
+Result<LoadPlacement> PlaceLoad(const LoadRow& row, const std::vector<SpanBounds>& spans, char sep);
 
 } // namespace plankora

@@ -120,46 +120,22 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     };
     thread_local std::vector<Taken> taken; // scratch, reused from solve to solve
     taken.clear();
+    std::vector<SpanBounds> bounds;
+    bounds.reserve(s.prolets.size());
+    for (const TProlet& p : s.prolets)
+        bounds.push_back({p.L, p.kind});
     for (std::size_t k = 0; k < in.loads.size(); ++k) {
-        const LoadRow& row = in.loads[k];
-        const bool point = row.type == "F";
-        if (!point && row.type != "q")
+        auto placement = PlaceLoad(in.loads[k], bounds, sep);
+        if (!placement)
+            return placement.error();
+        if (!placement->isLoad)
             continue;
-        auto index = parseInteger(row.caption);
-        if (!index)
-            return index.error();
-        if (*index < 0 || *index >= N) {
-            s.notes[k] = {LoadNote::ignored, 0};
+        s.notes[k] = placement->note();
+        if (placement->placed)
+            taken.push_back(
+                {static_cast<std::size_t>(placement->span), placement->point, placement->load});
+        else
             s.someLoadsIgnored = true;
-            continue;
-        }
-        const auto spanIndex = static_cast<std::size_t>(*index);
-        const TProlet& span = s.prolets[spanIndex];
-        auto value = parseFloat(row.value, sep);
-        if (!value)
-            return value.error();
-        auto x = parseFloat(row.x, sep);
-        if (!x)
-            return x.error();
-        bool fits = false;
-        if (point) {
-            fits = PointLoadFits(*x, span.L, span.kind);
-            if (fits)
-                taken.push_back({spanIndex, true, TLL{*value, *x, 0}});
-        } else {
-            auto len = parseFloat(row.s, sep);
-            if (!len)
-                return len.error();
-            fits = DistributedLoadFits(*x, *len, span.L);
-            if (fits)
-                taken.push_back({spanIndex, false, TLL{*value, *x, *len}});
-        }
-        if (fits) {
-            s.notes[k] = {LoadNote::onSpan, static_cast<std::int32_t>(*index)};
-        } else {
-            s.notes[k] = {LoadNote::ignored, 0};
-            s.someLoadsIgnored = true;
-        }
     }
     thread_local std::vector<std::size_t> points, blocks; // per span, scratch
     points.assign(s.prolets.size(), 0);

@@ -562,42 +562,33 @@ bool GeneralPage::loadFromEditor(const PageScheme& scheme, LoadRow& row) {
         }
     }
     const char sep = userDecimalSeparator();
-    std::vector<float> numbers;
     for (const auto& field : fields) {
         const Result<float> number = parseFloat(ss(field.first->text()), sep);
         if (!number) {
             refuse(qs(number.error().message), field.first);
             return false;
         }
-        numbers.push_back(*number);
     }
 
     const int k = std::max(CBProlet->currentIndex(), 0);
     const QString spanText = scheme.spans.value(k);
-    const Result<float> length = parseFloat(ss(spanText), sep);
-    const double L = length ? *length : 0.0;
-    const std::vector<std::int32_t> nodes =
-        NodeKinds(static_cast<int>(scheme.spans.size()), scheme.left, scheme.right);
-    const std::int32_t kind =
-        SpanKindOf(nodes[static_cast<std::size_t>(k)], nodes[static_cast<std::size_t>(k) + 1]);
-    const std::string spanNote = ss(CBProlet->currentText());
-
-    // The note is provisional: the solve that follows judges every row again.
     row.caption = std::to_string(k);
-    if (RBq->isChecked()) {
-        row = LoadRow{row.caption,
-                      "q",
-                      ss(LEValq->text()),
-                      ss(LEXq->text()),
-                      ss(LESq->text()),
-                      DistributedLoadFits(numbers[1], numbers[2], L) ? spanNote : kIgnoredNote};
-    } else if (RBF->isChecked()) {
-        row = LoadRow{
-            row.caption,      "F", ss(LEValF->text()),
-            ss(LEXF->text()), "",  PointLoadFits(numbers[1], L, kind) ? spanNote : kIgnoredNote};
-    } else {
-        row = LoadRow{row.caption, "q", ss(LEValqF->text()), "0", ss(spanText), spanNote};
+    if (RBq->isChecked())
+        row = LoadRow{row.caption, "q", ss(LEValq->text()), ss(LEXq->text()), ss(LESq->text()), ""};
+    else if (RBF->isChecked())
+        row = LoadRow{row.caption, "F", ss(LEValF->text()), ss(LEXF->text()), "", ""};
+    else
+        row = LoadRow{row.caption, "q", ss(LEValqF->text()), "0", ss(spanText), ""};
+
+    // The note is provisional: the solve that follows judges every row again, the same way.
+    std::vector<float> lengths;
+    for (const QString& text : scheme.spans) {
+        const Result<float> L = parseFloat(ss(text), sep);
+        lengths.push_back(L ? *L : 0.0f);
     }
+    const Result<LoadPlacement> placement =
+        PlaceLoad(row, SpanBoundsOf(lengths, scheme.left, scheme.right), sep);
+    row.note = placement && placement->placed ? ss(CBProlet->currentText()) : kIgnoredNote;
     return true;
 }
 
@@ -679,9 +670,10 @@ void GeneralPage::ShowLoadInEditor() {
     if (scheme.selectedLoad < 0)
         return;
     const LoadRow& row = scheme.loads[static_cast<std::size_t>(scheme.selectedLoad)];
-    const Result<long long> index = parseInteger(row.caption);
-    const bool validSpan = index && *index >= 0 && *index < scheme.spans.size();
-    const int k = validSpan ? static_cast<int>(*index) : -1;
+    const Result<int> index =
+        SpanOfCaption(row.caption, static_cast<std::size_t>(scheme.spans.size()));
+    const bool validSpan = index && *index >= 0;
+    const int k = validSpan ? *index : -1;
     if (validSpan) {
         m_updating = true;
         CBProlet->setCurrentIndex(k);

@@ -10,6 +10,8 @@ namespace {
 
 void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    // messages name files and typed texts: shown as they are, never read as markup
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -57,6 +57,28 @@ TEST(CliSolve, RefusedSchemeAndIgnoredLoads) {
     EXPECT_TRUE(contains(run.out, "\"someLoadsIgnored\":true"));
 }
 
+TEST(CliSolve, LoadsOffTheirSpanAreNotTakenIntoAccount) {
+    // q = 100 from x = -1000 over s = 1006 ends at the right end of a 6 m span, but starts
+    // a kilometre before it
+    auto run = runCli(
+        {"solve",
+         schemeFile({"1", "0", "q", "100", "-1000", "1006", "Участок 1", "1", "6", "0", "0"}),
+         "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"note\":\"не учтена\"")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\"someLoadsIgnored\":true"));
+    EXPECT_TRUE(contains(run.out, "\"MaxM\":0,")) << run.out;
+
+    // a caption too wide for a span index names no span and is printed as written
+    run = runCli({"solve",
+                  schemeFile({"1", "99999999999", "F", "10", "1", "", "", "1", "3", "0", "0"}),
+                  "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(
+        contains(run.out, "{\"span\":\"99999999999\",\"type\":\"F\",\"note\":\"не учтена\"}"))
+        << run.out;
+}
+
 TEST(CliSolve, FailuresGoToStderrInRussian) {
     struct Case {
         std::vector<std::string> args;

@@ -280,8 +280,8 @@ TEST(DesignValues, ForcesAndFilledStepAreKeptWhenALaterTestStops) {
     EXPECT_FALSE(r.forcesComputed);
 }
 
-// A section or a step of zero would divide by zero further on: the run stops with a message
-// and the focus on the field.
+// A section or a step of zero would divide by zero further on, a huge one overflow: the run
+// stops with a message and the focus on the field.
 TEST(DesignValues, ZeroSizesStopTheRunWithAMessage) {
     struct Case {
         const char* width;
@@ -294,6 +294,10 @@ TEST(DesignValues, ZeroSizesStopTheRunWithAMessage) {
         {"-21", "300", "Ширина сечения должна быть больше нуля.", "cbB"},
         {"100", "0", "Высота сечения должна быть больше нуля.", "cbH"},
         {"100", ",0", "Высота сечения должна быть больше нуля.", "cbH"},
+        // sizes whose moment of inertia no stored number holds
+        {"100", "99999999999999999999", "Размеры сечения слишком велики для расчета.", "cbH"},
+        {"100000000000000000000000000000000000000", "300",
+         "Размеры сечения слишком велики для расчета.", "cbB"},
     };
     for (const auto& c : cases) {
         DesignPageInput in = defaults();

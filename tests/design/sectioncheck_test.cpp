@@ -1,5 +1,6 @@
 #include "beams.h"
 #include "sectioncheck.h"
+#include "selection.h"
 #include "simplescheme.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,24 @@ TEST(SectionCheck, RestraintStepOfZeroStopsBeforeAnyText) {
         EXPECT_TRUE(out.shortText.empty());
         EXPECT_TRUE(out.longText.empty());
         EXPECT_FLOAT_EQ(out.read.MaxM, 450); // the forces are kept all the same
+    }
+}
+
+TEST(SectionCheck, LoadFactorOfZeroOrLessStopsBeforeAnyText) {
+    // a factor of 0 would scale every deflection to nothing and pass any section
+    for (const char* yf : {"0", "0,0", "-0,9"}) {
+        DesignPageInput in = section("100", "300");
+        in.loadFactor = yf;
+        CheckOutcome out = RunCheck(in, typicalBeam(), false);
+        ASSERT_TRUE(out.failure) << yf;
+        EXPECT_EQ(out.failure->kind, DesignFailure::Kind::message);
+        EXPECT_EQ(out.failure->text,
+                  "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС должен быть больше нуля.");
+        EXPECT_EQ(out.failure->focus, "leYf");
+        EXPECT_TRUE(out.shortText.empty());
+        SelectionOutcome sel = RunSelection(in, typicalBeam(), false);
+        ASSERT_TRUE(sel.failure) << yf;
+        EXPECT_EQ(sel.failure->focus, "leYf");
     }
 }
 

@@ -40,6 +40,50 @@ TEST(LoadFit, PartialLoadsWithinATenthOfAMillimetreFit) {
     EXPECT_TRUE(DistributedLoadFits(0, 3.3f, 3.3f));
     EXPECT_FALSE(DistributedLoadFits(2.3, 1.1, 3.3));
     EXPECT_FALSE(DistributedLoadFits(0, 3.3002, 3.3));
+    // a load lies on its span: it starts there and has a length
+    EXPECT_FALSE(DistributedLoadFits(-1000, 1006, 6));
+    EXPECT_FALSE(DistributedLoadFits(-0.00001, 3, 6));
+    EXPECT_FALSE(DistributedLoadFits(1, 0, 6));
+    EXPECT_FALSE(DistributedLoadFits(4, -2, 6));
+}
+
+TEST(LoadFit, RowsArePlacedByTheirCaptionAndTexts) {
+    const std::vector<SpanBounds> spans = SpanBoundsOf({6.0f, 4.0f}, supHinge, supConsole);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[1].kind, skFixedFree);
+    struct Case {
+        LoadRow row;
+        LoadNote note;
+        int span;
+    } cases[] = {
+        {{"1", "q", "100", "1", "2", ""}, {LoadNote::onSpan, 1}, 1},
+        {{"0", "q", "100", "-1000", "1006", ""}, {LoadNote::ignored, 0}, 0},
+        {{"1", "F", "50", "4", "", ""}, {LoadNote::onSpan, 1}, 1}, // the free tip
+        {{"0", "F", "50", "-1", "", ""}, {LoadNote::ignored, 0}, 0},
+        {{"2", "F", "50", "1", "", ""}, {LoadNote::ignored, 0}, -1},
+        {{"-1", "q", "100", "0", "1", ""}, {LoadNote::ignored, 0}, -1},
+        // a caption beyond every span index is no span, whatever its width
+        {{"99999999999", "F", "50", "1", "", ""}, {LoadNote::ignored, 0}, -1},
+        {{"4294967296", "F", "50", "1", "", ""}, {LoadNote::ignored, 0}, -1},
+        // a missing span's texts are not read
+        {{"7", "q", "abc", "", "", ""}, {LoadNote::ignored, 0}, -1},
+        {{"x", "M", "abc", "", "", "своя"}, {LoadNote::kept, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        auto p = PlaceLoad(c.row, spans, ',');
+        ASSERT_TRUE(p.ok()) << c.row.caption << " " << c.row.x;
+        EXPECT_EQ(p->note(), c.note) << c.row.caption << " " << c.row.x;
+        EXPECT_EQ(p->span, c.span) << c.row.caption << " " << c.row.x;
+    }
+    auto placed = PlaceLoad({"1", "q", "100", "1,5", "2", ""}, spans, ',');
+    EXPECT_FLOAT_EQ(placed->load.q, 100);
+    EXPECT_FLOAT_EQ(placed->load.x, 1.5f);
+    EXPECT_FLOAT_EQ(placed->load.s, 2);
+    // texts that are not numbers, on an existing span
+    for (const LoadRow& row :
+         {LoadRow{"a", "F", "1", "1", "", ""}, LoadRow{"0", "F", "1x", "1", "", ""},
+          LoadRow{"0", "q", "1", "1", "", ""}})
+        EXPECT_FALSE(PlaceLoad(row, spans, ',').ok()) << row.caption << row.value;
 }
 
 TEST(LoadFit, PointLoadsInsideOrAtAFreeTip) {

@@ -328,8 +328,20 @@ private slots:
         QVERIFY(!state->Calculated);
         QCOMPARE(results()->toPlainText(), before);
 
-        // an empty veneer field
+        // a load factor of zero: a message, the focus on the factor
         chooseSection(11, QStringLiteral("300"));
+        auto* yf = child<QLineEdit>("leYf");
+        yf->setText(QStringLiteral("0"));
+        click("BCalc");
+        QCOMPARE(dialogs->messages.last(),
+                 QStringLiteral(
+                     "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС должен быть больше нуля."));
+        QVERIFY(yf->hasFocus());
+        QVERIFY(!state->Calculated);
+        QCOMPARE(results()->toPlainText(), before);
+        yf->setText(QStringLiteral("0,9"));
+
+        // an empty veneer field
         child<QLineEdit>("leShpon")->clear();
         click("BCalc");
         QCOMPARE(dialogs->messages.last(), QStringLiteral("Укажите толщину шпона."));

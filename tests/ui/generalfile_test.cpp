@@ -90,6 +90,7 @@ private slots:
     void savedSchemeLoadsBack();
     void exampleFileLoads();
     void emptySchemeFileClearsEverything();
+    void loadOffItsSpanIsNotTakenIntoAccount();
     void brokenFilesChangeNothing_data();
     void brokenFilesChangeNothing();
     void failedWriteIsReported();
@@ -179,6 +180,25 @@ void GeneralFileTest::emptySchemeFileClearsEverything() {
     ui.dialogs->fileAnswers = {again};
     ui.click("BSave");
     QCOMPARE(readFile(again), QByteArray("0\r\n0\r\n1\r\n2\r\n"));
+}
+
+void GeneralFileTest::loadOffItsSpanIsNotTakenIntoAccount() {
+    // q = 100 from x = -1000 over s = 1006: it ends at the right end of the 6 m span but
+    // starts a kilometre before it
+    UiWindow ui;
+    const QString path = m_dir.filePath(QStringLiteral("before.txt"));
+    writeFile(path, "1\r\n0\r\nq\r\n100\r\n-1000\r\n1006\r\n\xD3\xF7\xE0\xF1\xF2\xEE\xEA "
+                    "1\r\n1\r\n6\r\n0\r\n0\r\n");
+    ui.dialogs->fileAnswers = {path};
+    ui.click("BLoad");
+    QVERIFY(ui.dialogs->shown.empty());
+    QCOMPARE(ui.loads(), (QList<QStringList>{{"0", "q", "100", "-1000", "1006", "не учтена"}}));
+    QVERIFY(ui.find<QWidget>("lInfo")->isVisible());
+    QCOMPARE(ui.state().MaxM, 0.0f);
+    // neither drawn in black nor, once selected, in red
+    QVERIFY(!anyDrawn(ui.picture(), QRect(0, 15, 623, 36)));
+    ui.selectLoad(0);
+    QVERIFY(!anyDrawn(ui.picture(), QRect(0, 15, 623, 36)));
 }
 
 void GeneralFileTest::brokenFilesChangeNothing_data() {

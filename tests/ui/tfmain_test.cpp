@@ -1,5 +1,6 @@
 // The main window as it starts: caption, size, pages, start values.
 
+#include "qtdialogs.h"
 #include "uitest.h"
 
 #include <QGroupBox>
@@ -7,7 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace plankora;
 using namespace plankora::ui;
@@ -20,6 +23,7 @@ private slots:
     void startValuesFollowTheNumberFormat_data();
     void startValuesFollowTheNumberFormat();
     void designPageWarnsInRed();
+    void messageBoxesShowTheirTextAsWritten();
 };
 
 void TFMainTest::captionSizeAndPages() {
@@ -116,6 +120,26 @@ void TFMainTest::designPageWarnsInRed() {
                  "ВНИМАНИЕ! Рассчитанные параметры сечения имеют рекомендательный характер."));
     QVERIFY(warning->font().bold());
     QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void TFMainTest::messageBoxesShowTheirTextAsWritten() {
+    // a file name that looks like markup is shown as it is
+    const QString text = QStringLiteral("Не удалось сохранить файл \"<b>x</b>.txt\": нет доступа.");
+    QtDialogs dialogs;
+    for (auto show : {&QtDialogs::message, &QtDialogs::errorInfo, &QtDialogs::error}) {
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            format = box->textFormat();
+            shown = box->text();
+            box->accept();
+        });
+        (dialogs.*show)(text);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, text);
+    }
 }
 
 QTEST_MAIN(TFMainTest)

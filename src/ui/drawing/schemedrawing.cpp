@@ -161,46 +161,30 @@ void DrawSpanDimension(Canvas& canvas, int x1, int x2, const QString& label) {
 
 // ---- loads as the band reads them ----
 
-// A load row with its numbers, or nothing when one of its texts does not convert.
-struct LoadNumbers {
-    bool force = false; ///< "F", otherwise "q"
-    float value = 0;
-    float x = 0;
-    float s = 0;
-};
-
-std::optional<LoadNumbers> readLoad(const LoadRow& row, char sep) {
-    LoadNumbers load;
-    if (row.type == "F")
-        load.force = true;
-    else if (row.type != "q")
-        return std::nullopt;
-    auto value = parseFloat(row.value, sep);
-    auto x = parseFloat(row.x, sep);
-    if (!value || !x)
-        return std::nullopt;
-    load.value = *value;
-    load.x = *x;
-    if (!load.force) {
-        auto s = parseFloat(row.s, sep);
-        if (!s)
-            return std::nullopt;
-        load.s = *s;
-    }
-    return load;
-}
-
 // Draws one load of a span whose left end lies `offset` metres from the beam's start.
-void drawLoad(Canvas& canvas, const LoadNumbers& load, const QColor& colour, float scale,
+void drawLoad(Canvas& canvas, const LoadPlacement& load, const QColor& colour, float scale,
               float offset, char sep) {
-    const QString label = wholeLabel(load.value, sep);
-    const float start = static_cast<float>(static_cast<double>(load.x) * scale + kMargin +
+    const QString label = wholeLabel(load.load.q, sep);
+    const float start = static_cast<float>(static_cast<double>(load.load.x) * scale + kMargin +
                                            static_cast<double>(scale) * offset);
-    if (load.force)
+    if (load.point)
         DrawForceGlyph(canvas, label, colour, start);
     else
         DrawDistributedGlyph(canvas, label, colour, start,
-                             static_cast<float>(static_cast<double>(load.s) * scale));
+                             static_cast<float>(static_cast<double>(load.load.s) * scale));
+}
+
+// Every row as the solver places it; a row whose texts do not convert is not drawn.
+std::vector<LoadPlacement> placeLoads(const SchemeDrawInput& input) {
+    const std::vector<SpanBounds> spans =
+        SpanBoundsOf(input.spanLengths, input.leftSupport, input.rightSupport);
+    std::vector<LoadPlacement> placements;
+    placements.reserve(input.loads.size());
+    for (const LoadRow& row : input.loads) {
+        auto p = PlaceLoad(row, spans, input.decimalSeparator);
+        placements.push_back(p ? *p : LoadPlacement{});
+    }
+    return placements;
 }
 
 } // namespace
@@ -261,24 +245,11 @@ std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input) {
                           text(formatFixed(input.spanLengths[k], 2, input.decimalSeparator)));
 
     // Loads in black, span by span, each span's rows in table order.
-    const std::vector<std::int32_t> nodes =
-        NodeKinds(static_cast<int>(spanCount), input.leftSupport, input.rightSupport);
-    auto spanKind = [&nodes](std::size_t span) { return SpanKindOf(nodes[span], nodes[span + 1]); };
-    for (std::size_t r = 0; r < spanCount; ++r) {
-        const float L = input.spanLengths[r];
-        const std::string caption = std::to_string(r);
-        for (const LoadRow& row : input.loads) {
-            if (row.caption != caption)
-                continue;
-            const auto load = readLoad(row, input.decimalSeparator);
-            if (!load)
-                continue;
-            const bool fits = load->force ? PointLoadFits(load->x, L, spanKind(r))
-                                          : DistributedLoadFits(load->x, load->s, L);
-            if (fits)
-                drawLoad(canvas, *load, kBlack, scale, offsets[r], input.decimalSeparator);
-        }
-    }
+    const std::vector<LoadPlacement> placements = placeLoads(input);
+    for (std::size_t r = 0; r < spanCount; ++r)
+        for (const LoadPlacement& p : placements)
+            if (p.placed && static_cast<std::size_t>(p.span) == r)
+                drawLoad(canvas, p, kBlack, scale, offsets[r], input.decimalSeparator);
 
     // The chosen span in red over the beam.
     if (spanCount >= 2 && input.chosenSpan >= 0 &&
@@ -289,22 +260,17 @@ std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input) {
         canvas.lineTo(column(offsets[k + 1]), kBeamRow);
     }
 
-    // The selected load in red over its black glyph.
+    // The selected load in red over its black glyph; a selected force is shown anywhere on
+    // its span short of the right end, on the left support too.
     if (input.selectedLoad >= 0 &&
         static_cast<std::size_t>(input.selectedLoad) < input.loads.size()) {
-        const LoadRow& row = input.loads[static_cast<std::size_t>(input.selectedLoad)];
-        const auto span = parseInteger(row.caption);
-        const auto load = readLoad(row, input.decimalSeparator);
-        if (span && *span >= 0 && static_cast<std::size_t>(*span) < spanCount && load) {
-            const auto n = static_cast<std::size_t>(*span);
-            const float L = input.spanLengths[n];
-            // A selected force is shown anywhere short of the span's right end, and at a
-            // cantilever's free tip.
-            const bool shown = load->force ? (L > load->x || PointLoadFits(load->x, L, spanKind(n)))
-                                           : DistributedLoadFits(load->x, load->s, L);
-            if (shown)
-                drawLoad(canvas, *load, kRed, scale, offsets[n], input.decimalSeparator);
-        }
+        const LoadPlacement& p = placements[static_cast<std::size_t>(input.selectedLoad)];
+        const bool shown =
+            p.placed || (p.point && p.span >= 0 && p.load.x >= 0 &&
+                         p.load.x < input.spanLengths[static_cast<std::size_t>(p.span)]);
+        if (shown)
+            drawLoad(canvas, p, kRed, scale, offsets[static_cast<std::size_t>(p.span)],
+                     input.decimalSeparator);
     }
     return scale;
 }

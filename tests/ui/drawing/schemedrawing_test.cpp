@@ -241,16 +241,19 @@ TEST_F(SchemeBand, DistributedGlyphHasAnArrowEvery15PixelsAndOneAtTheEnd) {
 TEST_F(SchemeBand, DistributedLoadMustFitItsSpan) {
     input.spanLengths = {3.0f, 3.0f};
     input.chosenSpan = -1;
-    input.loads = {distributed("0", "100", "1", "2"),    // ends exactly at L: drawn
-                   distributed("1", "100", "1", "2,01"), // overruns: never drawn
-                   distributed("5", "100", "0", "1"),    // no such span
-                   distributed("1", "1x0", "0", "1"),    // value does not convert
-                   {"1", "Z", "100", "0", "1", ""}};     // unknown type
+    input.loads = {distributed("0", "100", "1", "2"),        // ends exactly at L: drawn
+                   distributed("1", "100", "1", "2,01"),     // overruns: never drawn
+                   distributed("5", "100", "0", "1"),        // no such span
+                   distributed("1", "1x0", "0", "1"),        // value does not convert
+                   {"1", "Z", "100", "0", "1", ""},          // unknown type
+                   distributed("1", "100", "-1000", "1003"), // starts before the span
+                   distributed("1", "100", "1", "0"),        // no length
+                   force("1", "100", "-1")};                 // before the span
     const float scale = *draw();
     EXPECT_EQ(at(image, col(1, scale), 40), kBlack);
     EXPECT_TRUE(hasColourIn(image, kBlack, col(3, scale) - 1, 40, col(3, scale) + 2, 41));
     EXPECT_FALSE(hasColourIn(image, kBlack, col(3, scale) + 5, 15, W, 50));
-    for (int row = 1; row < 5; ++row) {
+    for (int row = 1; row < static_cast<int>(input.loads.size()); ++row) {
         input.selectedLoad = row;
         draw();
         EXPECT_FALSE(hasColourIn(image, kRed, 0, 0, W, 105)) << row;
