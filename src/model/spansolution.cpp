@@ -175,7 +175,7 @@ const std::vector<float>& gridTable() {
 // Sample positions: every load edge, the grid up to the span's end, the end itself; points
 // closer than 0.0001 m to the one before them merge into it.
 void samplePoints(TProlet& p) {
-    // load edges and the span's end, sorted (a handful: insertion sort)
+    // load edges and the span's end, sorted
     thread_local std::vector<float> edges; // scratch, reused from span to span
     edges.clear();
     for (const TLL& w : p.loadsQ) {
@@ -185,13 +185,7 @@ void samplePoints(TProlet& p) {
     for (const TDF& c : p.loadsF)
         edges.push_back(c.x);
     edges.push_back(p.L);
-    for (std::size_t i = 1; i < edges.size(); ++i) {
-        const float e = edges[i];
-        std::size_t k = i;
-        for (; k > 0 && e < edges[k - 1]; --k)
-            edges[k] = edges[k - 1];
-        edges[k] = e;
-    }
+    std::sort(edges.begin(), edges.end());
 
     // the grid runs to its first value within 0.02 m of the end or past it, and that value
     // only counts when it stands no more than 0.001 m past the end
@@ -308,11 +302,9 @@ void loadEvents(const TProlet& p, std::vector<LoadEvent>& events) {
         const double x = c.x, F = c.F;
         events.push_back({x, {0, 0, 0, 0, 0, F, F * x}});
     }
-    // insertion sort: a handful of events, and it keeps the order of equal abscissas
-    for (std::size_t i = 1; i < events.size(); ++i) {
-        for (std::size_t k = i; k > 0 && events[k].at < events[k - 1].at; --k)
-            std::swap(events[k], events[k - 1]);
-    }
+    // a stable sort keeps the order of equal abscissas, and with it the order of the sums
+    std::stable_sort(events.begin(), events.end(),
+                     [](const LoadEvent& a, const LoadEvent& b) { return a.at < b.at; });
 }
 
 class LoadSweep {
