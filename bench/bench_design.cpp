@@ -4,6 +4,7 @@
 
 #include "deflection.h"
 #include "generalscheme.h"
+#include "manyloads.h"
 #include "selection.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +63,26 @@ void BM_Deflections168(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Deflections168)->Unit(benchmark::kMillisecond);
+
+// A selection over one span carrying 1,000 or 10,000 loads of one kind (the loader's limit).
+void BM_SelectionManyLoads(benchmark::State& state) {
+    const auto kind = state.range(1) == 0 ? bench::LoadKind::point : bench::LoadKind::partial;
+    auto solved =
+        SolveGeneralScheme(bench::spanWithManyLoads(static_cast<int>(state.range(0)), kind));
+    if (!solved) {
+        std::cerr << solved.error().message << '\n';
+        std::abort();
+    }
+    DesignPageInput in = DefaultDesignPageInput(',');
+    for (auto _ : state) {
+        SelectionOutcome out = RunSelection(in, solved->prolets, false);
+        benchmark::DoNotOptimize(out.assortment);
+    }
+}
+BENCHMARK(BM_SelectionManyLoads)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"loads", "partial"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "deflection.h"
 #include "generalscheme.h"
+#include "manyloads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,38 @@ void BM_SolveAndDeflection10Spans(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolveAndDeflection10Spans);
+
+// One span carrying 1,000 or 10,000 loads of one kind (the loader's limit): a solve and a
+// deflection should cost about ten times more for ten times the loads.
+void manyLoadArgs(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1000, 10000}, {0, 1}})
+        ->ArgNames({"loads", "partial"})
+        ->Unit(benchmark::kMillisecond);
+}
+
+bench::LoadKind kindOf(const benchmark::State& state) {
+    return state.range(1) == 0 ? bench::LoadKind::point : bench::LoadKind::partial;
+}
+
+void BM_SolveManyLoads(benchmark::State& state) {
+    const GeneralSchemeInput in =
+        bench::spanWithManyLoads(static_cast<int>(state.range(0)), kindOf(state));
+    for (auto _ : state) {
+        auto s = SolveGeneralScheme(in);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_SolveManyLoads)->Apply(manyLoadArgs);
+
+void BM_DeflectionManyLoads(benchmark::State& state) {
+    const auto solved = SolveGeneralScheme(
+        bench::spanWithManyLoads(static_cast<int>(state.range(0)), kindOf(state)));
+    for (auto _ : state) {
+        auto d = ComputeMaxDeflection(solved->prolets, 11200, 22500);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_DeflectionManyLoads)->Apply(manyLoadArgs);
 
 } // namespace
 

@@ -18,7 +18,7 @@ bool allFinite(std::initializer_list<float> values) {
 
 } // namespace
 
-Result<SectionCheck> CheckSection(const DesignValues& v, const std::vector<TProlet>& prolets,
+Result<SectionCheck> CheckSection(const DesignValues& v, const Result<BendingExtreme>& bending,
                                   float MaxM, float MaxQ, float b, float h) {
     SectionCheck c;
     c.b = b;
@@ -34,7 +34,7 @@ Result<SectionCheck> CheckSection(const DesignValues& v, const std::vector<TProl
     c.R = r.R;
     c.Rsh = r.Rsh;
 
-    auto deflection = ComputeMaxDeflection(prolets, v.E, c.I);
+    auto deflection = DeflectionFor(bending, v.E, c.I);
     if (!deflection)
         return deflection.error();
     c.deflection = *deflection;
@@ -107,8 +107,8 @@ CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& pro
     out.failure = ReadRunInputs(in, prolets, simplified, true, out.read);
     if (out.failure)
         return out;
-    auto check = CheckSection(out.read.values, prolets, out.read.MaxM, out.read.MaxQ, out.read.b,
-                              out.read.h);
+    auto check = CheckSection(out.read.values, LargestBendingDeflection(prolets), out.read.MaxM,
+                              out.read.MaxQ, out.read.b, out.read.h);
     if (!check) {
         out.failure = DesignFailure{DesignFailure::Kind::error, check.error().message, {}};
         return out;

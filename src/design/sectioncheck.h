@@ -38,10 +38,11 @@ struct SectionCheck {
     bool stabilityEnsured = false; ///< sigma < R, the stricter verdict of the long text
 };
 
-/// Checks the section b x h (cm) with the run's design values (kYf and Lp filled in) and
-/// forces over the span list. Fails when the deflection cannot be computed or a quantity
-/// leaves the range of numbers.
-Result<SectionCheck> CheckSection(const DesignValues& values, const std::vector<TProlet>& prolets,
+/// Checks the section b x h (cm) with the run's design values (kYf and Lp filled in), forces,
+/// and the largest bending deflection of the span list (which any section scales by its own
+/// stiffness). Fails when the deflection cannot be computed or a quantity leaves the range of
+/// numbers.
+Result<SectionCheck> CheckSection(const DesignValues& values, const Result<BendingExtreme>& bending,
                                   float MaxM, float MaxQ, float b, float h);
 
 /// Sets the five verdicts from the values and capacities: a value equal to its capacity

@@ -11,12 +11,14 @@ SelectionOutcome RunSelection(const DesignPageInput& in, const std::vector<TProl
     if (out.failure)
         return out;
     out.assortment = BuildAssortment();
+    // the bending line is searched once; each section only scales it by its stiffness
+    const Result<BendingExtreme> bending = LargestBendingDeflection(prolets);
     for (auto& row : out.assortment) {
         for (TSech& s : row) {
             // cm, as the check run converts the typed width and height
             float b = static_cast<float>(static_cast<double>(s.width) * 0.1);
             float h = static_cast<float>(static_cast<double>(s.height) * 0.1);
-            auto c = CheckSection(out.read.values, prolets, out.read.MaxM, out.read.MaxQ, b, h);
+            auto c = CheckSection(out.read.values, bending, out.read.MaxM, out.read.MaxQ, b, h);
             if (!c) {
                 out.failure = DesignFailure{DesignFailure::Kind::error, c.error().message, {}};
                 return out;

@@ -57,6 +57,8 @@ struct TProlet {
     float MRight = 0;                ///< kg*m
     float xExtr = 0;                 ///< m, last point of the span where the shear changes sign
     float MExtr = 0;                 ///< kg*m at xExtr
+    float MZeroShearMax = 0;         ///< kg*m, largest of 0 and every moment at zero shear
+    float MZeroShearMin = 0;         ///< kg*m, smallest of 0 and every moment at zero shear
     float MNegAbs = 0;               ///< running |most negative moment| over this and earlier spans
     float MPosAbs = 0;               ///< running |most positive moment| over this and earlier spans
     std::vector<float> sampleM;      ///< kg*m at each sample point

@@ -8,8 +8,8 @@ namespace plankora {
 
 namespace {
 
-// Values that are kept (sums, coefficients, roots, deflections) are 32-bit floats; each single
-// expression is evaluated in double and rounded once when it is stored.
+// What is kept (the largest deflection, its position) is a 32-bit float; everything on the way
+// is computed in double.
 float toFloat(double v) {
     return static_cast<float>(v);
 }
@@ -17,12 +17,6 @@ float toFloat(double v) {
 double cube(double v) {
     return v * v * v;
 }
-double pow4(double v) {
-    return v * v * v * v;
-}
-
-// Break points closer than this to the previous kept one do not start a piece of their own, m.
-constexpr double kBreakTolerance = 0.0001;
 
 // Angle step between the three roots of a cubic: 2 pi / 3, with pi as a 32-bit float; the roots
 // at v + and - this step come from cos v and sin v by the angle-sum formulas.
@@ -33,139 +27,164 @@ const double kSinThirdTurn = std::sin(kThirdTurn);
 // Base of the hyperbolic functions of the one-root cases of a cubic.
 constexpr double kEulerBase = 2.7183;
 
+const char* const kNotFinite = "Прогиб не может быть вычислен: при расчете получено недопустимое "
+                               "значение (переполнение или деление на ноль).";
+
 bool isSupported(std::int32_t kind) {
     return kind == skFixedFixed || kind == skFixedHinged || kind == skHingedFixed ||
            kind == skHingedHinged;
 }
 
-float loadEnd(const TLL& q) {
-    return q.x + q.s;
-}
-
-// The bending line of one member over 0 <= x <= L (kg*m^3, upward positive):
-//   EJ*y = R0*x^3/6 - sum F*(x - a)^3/6 - sum q*[(x - b)^4 - (x - min(x, c))^4]/24
-//          + (M2 - M1)*x^3/(6L) + M1*x^2/2 + C*x + D
-// A supported span has R0 = its simple-beam left reaction, its end moments and D = 0. A cantilever
-// line has R0 = the shear at its left end, M1 = M2 = the moment there, and C, D from its restrained
-// end.
-struct BendingLine {
-    const TProlet* span = nullptr;
-    float R0 = 0;
-    float M1 = 0;
-    float M2 = 0;
-    float C = 0;
-    float D = 0;
+// A bending line at one point, just right of the loads standing there: EJ times the deflection
+// (kg*m^3, upward positive) and the slope, the moment EJ*y'' (kg*m), the shear EJ*y''' (kg) and
+// the intensity of the distributed loads (kg/m, EJ*y'''' = -w).
+struct LineState {
+    double y = 0, slope = 0, M = 0, V = 0, w = 0;
 };
 
-float deflectionAt(const BendingLine& line, float x) {
-    const TProlet& p = *line.span;
-    const double X = x;
-    const double L = p.L;
-    float y = toFloat(line.R0 * cube(X) / 6);
-    for (const TDF& f : p.loadsF)
-        if (f.x < x)
-            y = toFloat(y - f.F * cube(X - f.x) / 6);
-    for (const TLL& q : p.loadsQ)
-        if (q.x < x) {
-            const double covered = std::min(X, static_cast<double>(loadEnd(q)));
-            y = toFloat(y - q.q * (pow4(X - q.x) - pow4(X - covered)) / 24);
-        }
-    return toFloat(y + (static_cast<double>(line.M2) - line.M1) * cube(X) / (6 * L) +
-                   line.M1 * X * X / 2 + line.C * X + line.D);
+// The same line a distance u further on, with no load edge in between: each quantity is the
+// Taylor polynomial of the one above it, exact for a line whose fourth derivative is constant.
+LineState advance(const LineState& s, double u) {
+    LineState t = s;
+    t.y = s.y + u * (s.slope + u * (s.M / 2 + u * (s.V / 6 - u * s.w / 24)));
+    t.slope = s.slope + u * (s.M + u * (s.V / 2 - u * s.w / 6));
+    t.M = s.M + u * (s.V - u * s.w / 2);
+    t.V = s.V - u * s.w;
+    return t;
 }
 
-// Span ends, point loads and distributed load edges inside [0, L], ascending; a point less than
-// 0.0001 above the one kept before it is dropped. Fills `kept`, which the caller reuses.
-void breakPoints(const TProlet& p, std::vector<float>& kept) {
-    thread_local std::vector<float> pts;
-    pts.assign({0.0f, p.L});
-    for (const TDF& f : p.loadsF)
-        pts.push_back(f.x);
-    for (const TLL& q : p.loadsQ) {
-        pts.push_back(q.x);
-        pts.push_back(loadEnd(q));
-    }
-    std::sort(pts.begin(), pts.end());
-    kept.clear();
-    for (float d : pts) {
-        if (!(d >= 0 && d <= p.L))
-            continue;
-        if (kept.empty() || static_cast<double>(d) - kept.back() >= kBreakTolerance)
-            kept.push_back(d);
-    }
-}
-
-// Slope EJ*y' = A3*x^3 + A2*x^2 + A1*x + A0 of the bending line inside the piece ending at `right`.
-struct Slope {
-    float A3 = 0;
-    float A2 = 0;
-    float A1 = 0;
-    float A0 = 0;
+// Where the law of a member's bending line changes: a point load lowers the shear by F, a
+// distributed load raises the intensity by dq where it starts and lowers it where it ends.
+struct LoadEdge {
+    double at; // m from the member's left end
+    double F;  // kg
+    double dq; // kg/m
 };
 
-Slope slopeOfPiece(const BendingLine& line, float right) {
-    const TProlet& p = *line.span;
-    Slope s;
-    for (const TDF& f : p.loadsF)
-        if (f.x < right) {
-            const double a = f.x;
-            s.A2 = toFloat(s.A2 - f.F / 2.0);
-            s.A1 = toFloat(s.A1 + f.F * a);
-            s.A0 = toFloat(s.A0 - f.F * a * a / 2);
+// The bending line of one member at every load edge and at both ends, ascending; between two
+// nodes it follows `advance` from the left one. Every piece is described in its own coordinate,
+// measured from its left node, so a long member loses no digits to large powers of x.
+struct MemberLine {
+    std::vector<double> x;
+    std::vector<LineState> at;
+    std::size_t left = 0, right = 0; // the nodes at 0 and at L
+    std::vector<LoadEdge> edges;     // scratch of buildLine, kept from member to member
+
+    // EJ times a deflection and a slope that grow linearly along the member: the terms that
+    // the member's end conditions fix.
+    void addLinear(double y0, double slope) {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            at[i].y += y0 + slope * x[i];
+            at[i].slope += slope;
         }
+    }
+};
+
+// Builds the line of member `p` from its state at x = 0 without any of its loads (`start`):
+// its loads are applied edge by edge from the leftmost one.
+void buildLine(const TProlet& p, const LineState& start, MemberLine& line) {
+    std::vector<LoadEdge>& edges = line.edges;
+    edges.clear();
+    for (const TDF& f : p.loadsF)
+        edges.push_back({f.x, f.F, 0});
     for (const TLL& q : p.loadsQ) {
-        if (!(q.x < right))
-            continue;
         const double b = q.x;
-        const double c = loadEnd(q);
-        if (right <= loadEnd(q)) { // the load covers the piece
-            s.A3 = toFloat(s.A3 - q.q / 6.0);
-            s.A2 = toFloat(s.A2 + q.q * b / 2);
-            s.A1 = toFloat(s.A1 - q.q * b * b / 2);
-            s.A0 = toFloat(s.A0 + q.q * cube(b) / 6);
-        } else { // the load ends before the piece
-            s.A2 = toFloat(s.A2 + q.q * (b - c) / 2);
-            s.A1 = toFloat(s.A1 + q.q * (c * c - b * b) / 2);
-            s.A0 = toFloat(s.A0 + q.q * (cube(b) - cube(c)) / 6);
-        }
+        edges.push_back({b, 0, q.q});
+        edges.push_back({std::max(b, b + static_cast<double>(q.s)), 0, -static_cast<double>(q.q)});
     }
-    s.A2 = toFloat(s.A2 + line.R0 / 2.0 +
-                   (static_cast<double>(line.M2) - line.M1) / (2.0 * static_cast<double>(p.L)));
-    s.A1 = toFloat(s.A1 + static_cast<double>(line.M1));
-    s.A0 = toFloat(s.A0 + static_cast<double>(line.C));
-    return s;
+    const double L = p.L;
+    edges.push_back({0, 0, 0});
+    edges.push_back({L, 0, 0});
+    std::sort(edges.begin(), edges.end(),
+              [](const LoadEdge& a, const LoadEdge& b) { return a.at < b.at; });
+
+    line.x.clear();
+    line.at.clear();
+    LineState s = advance(start, edges.front().at); // no load acts left of the first edge
+    double here = edges.front().at;
+    for (std::size_t k = 0; k < edges.size();) {
+        s = advance(s, edges[k].at - here);
+        here = edges[k].at;
+        for (; k < edges.size() && edges[k].at == here; ++k) {
+            s.V -= edges[k].F;
+            s.w += edges[k].dq;
+        }
+        if (here == 0)
+            line.left = line.x.size();
+        if (here == L)
+            line.right = line.x.size();
+        line.x.push_back(here);
+        line.at.push_back(s);
+    }
 }
 
-// Real roots of A2*x^2 + A1*x + A0 in the stable form: t = -(A1 + sgn(A1)*sqrt(disc))/2, roots
-// A0/t and t/A2, listed as (sqrt(disc) - A1)/(2*A2) first. None when there is no real root: the
-// slope then keeps its sign over the piece and only the piece's ends matter.
-// Up to three roots of a slope polynomial, without allocating.
-struct Roots {
-    std::array<float, 3> r{};
-    int count = 0;
-    void add(float v) { r[static_cast<std::size_t>(count++)] = v; }
-};
-
-Roots quadraticRoots(const Slope& s) {
-    Roots out;
-    const double a2 = s.A2;
-    const double a1 = s.A1;
-    const double a0 = s.A0;
-    const float disc = toFloat(a1 * a1 - 4 * a2 * a0);
+// Real roots of a*u^2 + b*u + c in the form that loses no digits to cancellation. When a (or c)
+// is small against the other terms, the root it governs comes out huge (or the other one is
+// found accurately as c/t): the scale of the terms decides, and the caller keeps only roots
+// inside its piece.
+int quadraticRoots(double a, double b, double c, double r[2]) {
+    const double disc = b * b - 4 * a * c;
     if (!(disc >= 0))
-        return out;
-    const double root = std::sqrt(static_cast<double>(disc));
-    const double t = -(a1 + (a1 >= 0 ? root : -root)) / 2;
-    if (t == 0) { // A1 = A0 = 0: a double root at 0
-        out.add(0.0f);
-        out.add(0.0f);
-        return out;
+        return 0;
+    const double t = -(b + std::copysign(std::sqrt(disc), b)) / 2;
+    int n = 0;
+    if (a != 0)
+        r[n++] = t / a;
+    if (t != 0)
+        r[n++] = c / t;
+    return n;
+}
+
+// The root of the slope in (lo, hi), where the slope is monotonic and changes sign: Newton's
+// steps, each kept inside the bracket by bisection, until the bracket cannot shrink any more.
+double slopeRoot(const LineState& s, double lo, double hi, double slopeLo) {
+    double u = lo + (hi - lo) / 2;
+    for (int k = 0; k < 200; ++k) {
+        const LineState at = advance(s, u);
+        if (at.slope == 0)
+            return u;
+        if ((at.slope < 0) == (slopeLo < 0)) {
+            lo = u;
+            slopeLo = at.slope;
+        } else {
+            hi = u;
+        }
+        double next = u - at.slope / at.M; // the moment is the slope's derivative
+        if (!(next > lo && next < hi))
+            next = lo + (hi - lo) / 2;
+        if (next == u || next == lo || next == hi)
+            break;
+        u = next;
     }
-    const float big = toFloat(t / a2);
-    const float small = toFloat(a0 / t);
-    out.add(a1 >= 0 ? small : big);
-    out.add(a1 >= 0 ? big : small);
-    return out;
+    return u;
+}
+
+// Points strictly inside a piece of length h where the slope vanishes, ascending, in the piece's
+// own coordinate. The slope is monotonic between the points where the moment vanishes, so each
+// stretch between them holds at most one root, found where the slope changes sign.
+int stationaryPoints(const LineState& s, double h, double out[3]) {
+    double r[2];
+    const int m = quadraticRoots(-s.w / 2, s.V, s.M, r);
+    if (m == 2 && r[1] < r[0])
+        std::swap(r[0], r[1]);
+    double cuts[4] = {0, 0, 0, 0};
+    int n = 1;
+    for (int k = 0; k < m; ++k)
+        if (r[k] > 0 && r[k] < h)
+            cuts[n++] = r[k];
+    cuts[n++] = h;
+
+    int count = 0;
+    double slopeLo = s.slope;
+    for (int k = 0; k + 1 < n; ++k) {
+        const double slopeHi = advance(s, cuts[k + 1]).slope;
+        if (k > 0 && slopeLo == 0)
+            out[count++] = cuts[k]; // the slope touches zero where the moment does
+        else if ((slopeLo < 0 && slopeHi > 0) || (slopeLo > 0 && slopeHi < 0))
+            out[count++] = slopeRoot(s, cuts[k], cuts[k + 1], slopeLo);
+        slopeLo = slopeHi;
+    }
+    return count;
 }
 
 // Running largest |EJ*y| with the span and position where it was first reached.
@@ -175,7 +194,8 @@ struct Search {
     float x = 0;
     bool finite = true;
 
-    void offer(float y, int spanIndex, float at) {
+    void offer(double yValue, int spanIndex, double at) {
+        const float y = toFloat(yValue);
         if (!std::isfinite(y)) {
             finite = false;
             return;
@@ -183,206 +203,150 @@ struct Search {
         if (std::fabs(y) > maxY) {
             maxY = std::fabs(y);
             span = spanIndex;
-            x = at;
+            x = toFloat(at);
         }
     }
 };
 
-// Every candidate of a bending line: piece by piece from the right, each piece's right end, left
-// end and the roots of its slope strictly inside it. A cantilever's tip, already offered from its
-// closed form, is skipped.
-void searchLine(const BendingLine& line, int spanIndex, Search& search, bool skipTip = false,
-                float tip = 0) {
-    thread_local std::vector<float> d;
-    breakPoints(*line.span, d);
-    for (std::size_t t = d.size(); t-- > 1;) {
-        const float lo = d[t - 1];
-        const float hi = d[t];
-        std::array<float, 5> candidates{hi, lo};
-        std::size_t count = 2;
-        const Slope s = slopeOfPiece(line, hi);
-        Roots roots;
-        if (s.A3 != 0) {
-            const std::array<float, 3> r = SolveCubic(s.A0, s.A1, s.A2, s.A3);
-            for (float v : r)
-                roots.add(v);
-        } else if (s.A2 != 0) {
-            roots = quadraticRoots(s);
-        } else if (s.A1 != 0) {
-            roots.add(toFloat(-static_cast<double>(s.A0) / s.A1));
-        } // else: a constant slope, only the two ends
-        for (int k = 0; k < roots.count; ++k) {
-            const float r = roots.r[static_cast<std::size_t>(k)];
-            if (lo < r && r < hi)
-                candidates[count++] = r;
-        }
-        // a piece's right end is the left end of the piece offered just before: same point,
-        // same value, and only a greater value could count
-        const std::size_t first = t + 1 < d.size() ? 1 : 0;
-        for (std::size_t k = first; k < count; ++k) {
-            const float x = candidates[k];
-            if (!(skipTip && x == tip))
-                search.offer(deflectionAt(line, x), spanIndex, x);
-        }
+// Every candidate of a member over 0 <= x <= L: piece by piece from the right, each piece's right
+// end (the first piece only: the others share it with the piece offered before), its left end
+// and the points inside it where the slope vanishes.
+void searchLine(const MemberLine& line, int spanIndex, Search& search) {
+    search.offer(line.at[line.right].y, spanIndex, line.x[line.right]);
+    for (std::size_t t = line.right; t > line.left; --t) {
+        const LineState& s = line.at[t - 1];
+        const double lo = line.x[t - 1];
+        search.offer(s.y, spanIndex, lo);
+        double roots[3];
+        const int n = stationaryPoints(s, line.x[t] - lo, roots);
+        for (int k = 0; k < n; ++k)
+            search.offer(advance(s, roots[k]).y, spanIndex, lo + roots[k]);
     }
 }
 
-// Left reaction R0 of a supported span taken as a simple beam, and C = EJ times its slope at the
-// left end, which makes the deflection vanish at both supports.
-struct SupportedTerms {
-    float R0 = 0;
-    float C = 0;
-};
+bool usableLength(const TProlet& p) {
+    return p.L > 0 && std::isfinite(p.L);
+}
 
-SupportedTerms supportedTerms(const TProlet& p) {
+// A supported span: its end moments and the simple-beam left reaction R0 give the moment line;
+// the slope at its left end is the one that brings the deflection back to 0 at its right end.
+void supportedLine(const TProlet& p, MemberLine& line) {
     const double L = p.L;
-    SupportedTerms st;
+    double R0 = 0;
     for (const TLL& q : p.loadsQ)
-        st.R0 = toFloat(st.R0 + static_cast<double>(q.q) * q.s * (L - (q.x + q.s / 2.0)) / L);
+        R0 += static_cast<double>(q.q) * q.s * (L - (q.x + q.s / 2.0)) / L;
     for (const TDF& f : p.loadsF)
-        st.R0 = toFloat(st.R0 + f.F * (L - f.x) / L);
-    float m = 0;
-    for (const TDF& f : p.loadsF)
-        m = toFloat(m - f.F * cube(L - f.x) / 6);
-    for (const TLL& q : p.loadsQ)
-        m = toFloat(m - q.q * (pow4(L - q.x) - pow4(L - loadEnd(q))) / 24);
-    const double M1 = p.MLeft;
-    const double M2 = p.MRight;
-    const float K = toFloat(cube(L) * st.R0 / 6 + m + L * L * (M2 - M1) / 6 + L * L * M1 / 2);
-    st.C = toFloat(-K / L);
-    return st;
+        R0 += f.F * (L - f.x) / L;
+    LineState start;
+    start.M = p.MLeft;
+    start.V = R0 + (static_cast<double>(p.MRight) - p.MLeft) / L;
+    buildLine(p, start, line);
+    line.addLinear(0, -line.at[line.right].y / L);
 }
 
-// Total load of a member, kg.
-float totalLoad(const TProlet& p) {
-    float P = 0;
-    for (const TLL& q : p.loadsQ)
-        P = toFloat(P + static_cast<double>(q.q) * q.s);
-    for (const TDF& f : p.loadsF)
-        P = toFloat(P + static_cast<double>(f.F));
-    return P;
+// A cantilever free at the left, restrained at its right end, where EJ times the slope is
+// `slopeAtSupport` and the deflection 0.
+void leftCantileverLine(const TProlet& p, double slopeAtSupport, MemberLine& line) {
+    buildLine(p, LineState{}, line);
+    const LineState& end = line.at[line.right];
+    const double tipSlope = slopeAtSupport - end.slope;
+    line.addLinear(-end.y - tipSlope * p.L, tipSlope);
 }
 
-// A cantilever free at the left, restrained at its right end where EJ times the slope is
-// `slopeAtSupport`: offers the tip (x = 0), then the whole bending line. `tipY` is the tip
-// deflection when the caller has it in closed form.
-void searchLeftCantilever(const TProlet& p, int spanIndex, float slopeAtSupport, Search& search,
-                          const float* tipY = nullptr) {
-    const double L0 = p.L;
-    float inner = 0;
-    for (const TDF& f : p.loadsF)
-        inner = toFloat(inner - f.F * (L0 - f.x) * (L0 - f.x) / 2);
-    for (const TLL& q : p.loadsQ)
-        inner = toFloat(inner - q.q * (cube(L0 - q.x) - cube(L0 - loadEnd(q))) / 6);
-    const float theta = toFloat(static_cast<double>(slopeAtSupport) - inner); // EJ*y' at the tip
-    float y = 0;
-    for (const TDF& f : p.loadsF)
-        y = toFloat(y + f.F * cube(L0 - f.x) / 6);
-    for (const TLL& q : p.loadsQ)
-        y = toFloat(y + q.q * (pow4(L0 - q.x) - pow4(L0 - loadEnd(q))) / 24);
-    y = toFloat(y - theta * L0);
-
-    search.offer(tipY ? *tipY : y, spanIndex, 0.0f);
-    BendingLine line;
-    line.span = &p;
-    line.C = theta;
-    line.D = y;
-    searchLine(line, spanIndex, search, true, 0.0f);
+// A cantilever restrained at its left end, where EJ times the slope is `slopeAtSupport`, and free
+// at the right: the shear and the moment at the support follow from its loads alone.
+void rightCantileverLine(const TProlet& p, double slopeAtSupport, MemberLine& line) {
+    LineState start;
+    start.slope = slopeAtSupport;
+    for (const TDF& f : p.loadsF) {
+        start.V += f.F;
+        start.M -= static_cast<double>(f.F) * f.x;
+    }
+    for (const TLL& q : p.loadsQ) {
+        const double resultant = static_cast<double>(q.q) * q.s;
+        start.V += resultant;
+        start.M -= resultant * (q.x + q.s / 2.0);
+    }
+    buildLine(p, start, line);
 }
 
-// A cantilever free at the right, restrained at its left end where EJ times the slope is
-// `slopeAtSupport`: offers the tip (x = L), then the whole bending line.
-void searchRightCantilever(const TProlet& p, int spanIndex, float slopeAtSupport, Search& search) {
-    const double Lc = p.L;
-    const float P = totalLoad(p);
-    float y = toFloat(cube(Lc) * P / 6);
+// Loads the line can be built from: finite numbers only, so their edges can be sorted.
+bool finiteLoads(const TProlet& p) {
     for (const TDF& f : p.loadsF)
-        y = toFloat(y - f.F * cube(Lc - f.x) / 6);
+        if (!std::isfinite(f.F) || !std::isfinite(f.x))
+            return false;
     for (const TLL& q : p.loadsQ)
-        y = toFloat(y - q.q * (pow4(Lc - q.x) - pow4(Lc - loadEnd(q))) / 24);
-    y = toFloat(y + Lc * Lc * p.MLeft / 2 + Lc * slopeAtSupport);
-
-    search.offer(y, spanIndex, p.L);
-    BendingLine line;
-    line.span = &p;
-    line.R0 = P;
-    line.M1 = p.MLeft;
-    line.M2 = p.MLeft;
-    line.C = slopeAtSupport;
-    searchLine(line, spanIndex, search, true, p.L);
+        if (!std::isfinite(q.q) || !std::isfinite(q.x) || !std::isfinite(q.s))
+            return false;
+    return true;
 }
 
-// EJ times the slope at the right end of a supported span.
-float slopeAtRightEnd(const TProlet& p, const SupportedTerms& st) {
-    const double L = p.L;
-    const double M1 = p.MLeft;
-    const double M2 = p.MRight;
-    float theta = toFloat(st.C + M1 * L + (M2 - M1) * L / 2 + st.R0 * L * L / 2);
-    for (const TDF& f : p.loadsF)
-        theta = toFloat(theta - f.F * (L - f.x) * (L - f.x) / 2);
-    for (const TLL& q : p.loadsQ)
-        theta = toFloat(theta - q.q * (cube(L - q.x) - cube(L - loadEnd(q))) / 6);
-    return theta;
+// A left cantilever next to span 1 (or alone): its tip first, then its whole line.
+void searchLeftCantilever(const TProlet& p, double slopeAtSupport, Search& search,
+                          MemberLine& line) {
+    leftCantileverLine(p, slopeAtSupport, line);
+    search.offer(line.at[line.left].y, 0, 0.0);
+    searchLine(line, 0, search);
 }
 
-// A beam of one cantilever: the tip in closed form, then the whole bending line.
-void searchSingleCantilever(const TProlet& p, Search& search) {
-    const double L = p.L;
-    const float P = totalLoad(p);
-    if (p.kind == skFreeFixed) {
-        float y = toFloat(cube(L) * P / 6 + L * L * p.MRight / 2);
-        for (const TDF& f : p.loadsF)
-            y = toFloat(y - f.F * cube(f.x) / 6);
-        for (const TLL& q : p.loadsQ)
-            y = toFloat(y - q.q * (pow4(loadEnd(q)) - pow4(q.x)) / 24);
-        searchLeftCantilever(p, 0, 0.0f, search, &y);
-    } else {
-        searchRightCantilever(p, 0, 0.0f, search);
+void searchRightCantilever(const TProlet& p, int spanIndex, double slopeAtSupport, Search& search,
+                           MemberLine& line) {
+    rightCantileverLine(p, slopeAtSupport, line);
+    search.offer(line.at[line.right].y, spanIndex, p.L);
+    searchLine(line, spanIndex, search);
+}
+
+void searchBeam(const std::vector<TProlet>& prolets, Search& search) {
+    for (const TProlet& p : prolets)
+        if (!usableLength(p) || !finiteLoads(p)) {
+            search.finite = false; // a span of no length, or loads that are no numbers
+            return;
+        }
+    MemberLine line, cantilever;
+    const int n = static_cast<int>(prolets.size());
+    if (n == 1 && prolets[0].kind == skFreeFixed)
+        return searchLeftCantilever(prolets[0], 0, search, line);
+    if (n == 1 && prolets[0].kind == skFixedFree)
+        return searchRightCantilever(prolets[0], 0, 0, search, line);
+    for (int i = 0; i < n; ++i) {
+        const TProlet& p = prolets[static_cast<std::size_t>(i)];
+        if (!isSupported(p.kind))
+            continue;
+        supportedLine(p, line);
+        searchLine(line, i, search);
+        // cantilevers next to this span: the left one first, then the right one
+        if (i == 1 && prolets[0].kind == skFreeFixed)
+            searchLeftCantilever(prolets[0], line.at[line.left].slope, search, cantilever);
+        if (i == n - 2 && prolets[static_cast<std::size_t>(n - 1)].kind == skFixedFree)
+            searchRightCantilever(prolets[static_cast<std::size_t>(n - 1)], n - 1,
+                                  line.at[line.right].slope, search, cantilever);
     }
 }
 
 } // namespace
 
-Result<Deflection> ComputeMaxDeflection(const std::vector<TProlet>& prolets, double E, double I) {
+Result<BendingExtreme> LargestBendingDeflection(const std::vector<TProlet>& prolets) {
+    Search search;
+    searchBeam(prolets, search);
+    if (!search.finite)
+        return Error{kNotFinite};
+    return BendingExtreme{search.maxY, search.span, search.x};
+}
+
+Result<Deflection> DeflectionFor(const Result<BendingExtreme>& extreme, double E, double I) {
     const double stiffness = E * I;
     if (!(E > 0 && I > 0 && std::isfinite(stiffness)))
         return Error{"Прогиб не может быть вычислен: жесткость сечения должна быть больше нуля."};
+    if (!extreme)
+        return extreme.error();
+    const float f = toFloat(static_cast<double>(extreme->EJy) * 1000000.0 / stiffness);
+    if (!std::isfinite(f))
+        return Error{kNotFinite};
+    return Deflection{f, extreme->span, extreme->x};
+}
 
-    Search search;
-    const int n = static_cast<int>(prolets.size());
-    if (n == 1 && (prolets[0].kind == skFreeFixed || prolets[0].kind == skFixedFree)) {
-        searchSingleCantilever(prolets[0], search);
-    } else {
-        for (int i = 0; i < n; ++i) {
-            const TProlet& p = prolets[static_cast<std::size_t>(i)];
-            if (!isSupported(p.kind))
-                continue;
-            const SupportedTerms st = supportedTerms(p);
-            if (!std::isfinite(st.R0) || !std::isfinite(st.C)) {
-                search.finite = false; // a span of no length, or loads beyond float range
-                break;
-            }
-            BendingLine line;
-            line.span = &p;
-            line.R0 = st.R0;
-            line.M1 = p.MLeft;
-            line.M2 = p.MRight;
-            line.C = st.C;
-            searchLine(line, i, search);
-            // cantilevers next to this span: the left one first, then the right one
-            if (i == 1 && prolets[0].kind == skFreeFixed)
-                searchLeftCantilever(prolets[0], 0, st.C, search);
-            if (i == n - 2 && prolets[static_cast<std::size_t>(n - 1)].kind == skFixedFree)
-                searchRightCantilever(prolets[static_cast<std::size_t>(n - 1)], n - 1,
-                                      slopeAtRightEnd(p, st), search);
-        }
-    }
-
-    const float f = toFloat(static_cast<double>(search.maxY) * 1000000.0 / stiffness);
-    if (!search.finite || !std::isfinite(f))
-        return Error{"Прогиб не может быть вычислен: при расчете получено недопустимое значение "
-                     "(переполнение или деление на ноль)."};
-    return Deflection{f, search.span, search.x};
+Result<Deflection> ComputeMaxDeflection(const std::vector<TProlet>& prolets, double E, double I) {
+    return DeflectionFor(LargestBendingDeflection(prolets), E, I);
 }
 
 std::array<float, 3> SolveCubic(float A0, float A1, float A2, float A3) {

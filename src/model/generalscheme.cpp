@@ -51,15 +51,15 @@ Extremes extremes(const std::vector<float>& values, float lo, float hi) {
             std::max(std::max(a[0], a[1]), std::max(a[2], a[3]))};
 }
 
-// Maxima over all spans: moments at the sample points and at the zero-shear points, with the
+// Maxima over all spans: moments at the sample points and at every zero-shear point, with the
 // running maxima kept per span; shear just left of every sample point.
 void findMaxima(GeneralSolution& s) {
     float pos = 0, neg = 0;
     s.MaxQ = 0;
     for (TProlet& p : s.prolets) {
         const Extremes m = extremes(p.sampleM, neg, pos);
-        pos = std::max(m.hi, p.MExtr);
-        neg = std::min(m.lo, p.MExtr);
+        pos = std::max(m.hi, p.MZeroShearMax);
+        neg = std::min(m.lo, p.MZeroShearMin);
         p.MPosAbs = std::fabs(pos);
         p.MNegAbs = std::fabs(neg);
         s.MaxQ = std::max(s.MaxQ, extremes(p.sampleQLeft, 0, 0).magnitude);

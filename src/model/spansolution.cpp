@@ -175,7 +175,7 @@ const std::vector<float>& gridTable() {
 // Sample positions: every load edge, the grid up to the span's end, the end itself; points
 // closer than 0.0001 m to the one before them merge into it.
 void samplePoints(TProlet& p) {
-    // load edges and the span's end, sorted (a handful: insertion sort)
+    // load edges and the span's end, sorted
     thread_local std::vector<float> edges; // scratch, reused from span to span
     edges.clear();
     for (const TLL& w : p.loadsQ) {
@@ -185,13 +185,7 @@ void samplePoints(TProlet& p) {
     for (const TDF& c : p.loadsF)
         edges.push_back(c.x);
     edges.push_back(p.L);
-    for (std::size_t i = 1; i < edges.size(); ++i) {
-        const float e = edges[i];
-        std::size_t k = i;
-        for (; k > 0 && e < edges[k - 1]; --k)
-            edges[k] = edges[k - 1];
-        edges[k] = e;
-    }
+    std::sort(edges.begin(), edges.end());
 
     // the grid runs to its first value within 0.02 m of the end or past it, and that value
     // only counts when it stands no more than 0.001 m past the end
@@ -259,25 +253,6 @@ Reactions reactions(const TProlet& p) {
     return r;
 }
 
-// Moment at X from the loads that start left of `edge` (X itself, or just left of it).
-double momentAt(const TProlet& p, const Reactions& r, double X, double edge) {
-    double Mload = 0;
-    for (const TLL& w : p.loadsQ) {
-        const double x = w.x, s = w.s, q = w.q;
-        if (x < edge && edge > x + s)
-            Mload -= q * s * (X - x - s / 2);
-        else if (x < edge && edge <= x + s)
-            Mload -= q * (X - x) * (X - x) / 2;
-    }
-    for (const TDF& c : p.loadsF) {
-        if (c.x < edge)
-            Mload -= static_cast<double>(c.F) * (X - c.x);
-    }
-    const double L = p.L;
-    return static_cast<double>(p.MLeft) + r.RA * X + Mload +
-           (static_cast<double>(p.MRight) - p.MLeft) * X / L;
-}
-
 // Sums over the loads that start left of an abscissa moving from the left end to the right
 // one. A load changes the sums at events: a distributed block when it starts and when it is
 // passed as a whole, a point load where it stands. Every sample point then costs the same
@@ -295,6 +270,8 @@ struct LoadSums {
 struct Lines {
     double m2 = 0, m1 = 0, m0 = 0;
     double q1 = 0, q0 = 0;
+
+    double moment(double X) const { return (m2 * X + m1) * X + m0; }
 };
 
 Lines linesOf(const LoadSums& s, double MLeft, double MSlope, double RA, double V) {
@@ -325,11 +302,9 @@ void loadEvents(const TProlet& p, std::vector<LoadEvent>& events) {
         const double x = c.x, F = c.F;
         events.push_back({x, {0, 0, 0, 0, 0, F, F * x}});
     }
-    // insertion sort: a handful of events, and it keeps the order of equal abscissas
-    for (std::size_t i = 1; i < events.size(); ++i) {
-        for (std::size_t k = i; k > 0 && events[k].at < events[k - 1].at; --k)
-            std::swap(events[k], events[k - 1]);
-    }
+    // a stable sort keeps the order of equal abscissas, and with it the order of the sums
+    std::stable_sort(events.begin(), events.end(),
+                     [](const LoadEvent& a, const LoadEvent& b) { return a.at < b.at; });
 }
 
 class LoadSweep {
@@ -362,12 +337,53 @@ private:
     const LoadEvent* end_;
 };
 
+// The points of a span where the shear changes sign: the last one for the picture (xExtr, MExtr),
+// and the largest and the smallest moment over all of them for the maxima.
+class ZeroShear {
+public:
+    explicit ZeroShear(TProlet& p) : p_(p) {
+        p_.xExtr = p_.MExtr = 0;
+        p_.MZeroShearMax = p_.MZeroShearMin = 0;
+    }
+
+    // A point load turns the shear at X, where the moment is m.
+    void atPoint(double X, float m) {
+        p_.xExtr = f32(X);
+        p_.MExtr = m;
+        keep(m);
+    }
+
+    // The shear line of a piece under distributed loads of total intensity `q` crossed zero
+    // between the points `from` and `to`.
+    void between(const Lines& l, double q, double from, double to) {
+        // the picture keeps the crossing of the shear line, a near-zero intensity taken as 1
+        const double D = std::fabs(q) < 0.0001 ? 1.0 : q;
+        p_.xExtr = f32(l.q0 / D);
+        p_.MExtr = f32(l.moment(p_.xExtr));
+        // the maxima take the moment where the shear really vanishes, between the two points
+        if (q != 0)
+            keep(f32(l.moment(std::clamp(l.q0 / q, from, to))));
+    }
+
+    bool finiteValues() const {
+        return finite(p_.xExtr) && finite(p_.MExtr) && finite(p_.MZeroShearMax) &&
+               finite(p_.MZeroShearMin);
+    }
+
+private:
+    void keep(float m) {
+        p_.MZeroShearMax = std::max(p_.MZeroShearMax, m);
+        p_.MZeroShearMin = std::min(p_.MZeroShearMin, m);
+    }
+
+    TProlet& p_;
+};
+
 // Returns false when a sample is not finite (loads near the float limit).
 bool sampleForces(TProlet& p) {
     const Reactions r = reactions(p);
     const std::size_t n = p.sampleX.size();
-    p.xExtr = 0;
-    p.MExtr = 0;
+    ZeroShear zeroShear(p);
     p.sampleM.resize(n);
     p.sampleQLeft.resize(n);
     p.sampleQRight.resize(n + 1);
@@ -415,26 +431,17 @@ bool sampleForces(TProlet& p) {
             l = lines(left.sums);
         if (right.advance(X + kSameX))
             rq = lines(right.sums);
-        const float m = f32((l.m2 * X + l.m1) * X + l.m0);
+        const float m = f32(l.moment(X));
         const float Qleft = f32(l.q1 * X + l.q0);
         M[i] = m;
         QLeft[i] = Qleft;
-        if ((Qleft > 0) != positive) {
-            // the shear crossed zero under a distributed load between the two points
-            double D = left.sums.q;
-            if (std::fabs(D) < 0.0001)
-                D = 1;
-            p.xExtr = f32(l.q0 / D);
-            p.MExtr = f32(momentAt(p, r, p.xExtr, p.xExtr));
-        }
+        if ((Qleft > 0) != positive)
+            zeroShear.between(l, left.sums.q, xs[i - 1], X);
         const float Qright = f32(rq.q1 * X + rq.q0);
         QRight[i] = Qright;
         positive = Qright > 0;
-        if ((Qright > 0) != (Qleft > 0)) {
-            // a point load turns the shear at X
-            p.xExtr = f32(X);
-            p.MExtr = m;
-        }
+        if ((Qright > 0) != (Qleft > 0))
+            zeroShear.atPoint(X, m);
     }
     const float rightEnd = f32(-static_cast<double>(r.RB) + r.V);
     M[n - 1] = p.MRight;
@@ -443,7 +450,7 @@ bool sampleForces(TProlet& p) {
     const bool samplesFinite = bound < 1e38 || (allFinite(p.sampleM) && allFinite(p.sampleQLeft) &&
                                                 allFinite(p.sampleQRight));
     return samplesFinite && finite(QLeft[0]) && finite(QRight[0]) && finite(rightEnd) &&
-           finite(p.MLeft) && finite(p.MRight) && finite(p.xExtr) && finite(p.MExtr);
+           finite(p.MLeft) && finite(p.MRight) && zeroShear.finiteValues();
 }
 
 } // namespace

@@ -263,6 +263,23 @@ TEST(SectionCheck, LongTextOptionalLinesAndServiceClass) {
               std::string::npos);
 }
 
+// A 6 m span with 1200 kg at 0,9 m deflects 49,82 mm (times the load factor) in 80 x 180; a
+// full-span load of 0,01 kg/m must not hide that maximum and pass the section.
+TEST(SectionCheck, ATinyExtraLoadDoesNotPassAFailingSection) {
+    const LoadRow force{"0", "F", "1200", "0,9", "", ""};
+    for (const auto& loads : {std::vector<LoadRow>{force},
+                              std::vector<LoadRow>{force, {"0", "q", "0,01", "0", "6", ""}}}) {
+        CheckOutcome out =
+            RunCheck(section("80", "180"), plankora::testing::solveGeneral({"6"}, loads), false);
+        ASSERT_FALSE(out.failure) << out.failure->text;
+        EXPECT_NEAR(out.check.f, 49.82, 0.01);
+        EXPECT_FALSE(out.check.deflectionOk);
+        EXPECT_EQ(out.shortText[4].text,
+                  "fmax = 50 мм > f = 30 мм. По прогибам сечение не проходит. (2 ГПС).");
+        EXPECT_EQ(out.shortText[4].style, Style::red);
+    }
+}
+
 TEST(SectionCheck, DeflectionSpanIsCountedFromOne) {
     // 3 + 6 m continuous beam, the long span loaded: the largest deflection is in span 2
     auto spans = plankora::testing::solveGeneral({"3", "6"}, {{"1", "q", "100", "0", "6", ""}});

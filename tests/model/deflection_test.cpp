@@ -1,4 +1,7 @@
+#include "bendingline.h"
 #include "deflection.h"
+#include "generalscheme.h"
+#include "randombeam.h"
 #include "spansolution.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include <random>
 
 using namespace plankora;
+namespace support = plankora::testing;
 
 namespace {
 
@@ -33,113 +37,11 @@ Deflection deflectionOf(const std::vector<TProlet>& spans) {
     return r.ok() ? *r : Deflection{};
 }
 
-// ---------------------------------------------------------------------------------------------
-// Independent oracle: the bending line integrated numerically from the bending moment of every
-// span (statics from its end moments and loads), with y = 0 at the supports of every supported
-// span and cantilevers continuing the slope of their neighbour.
-
-double momentAt(const TProlet& p, double x) {
-    const double L = p.L;
-    double R0 = 0;
-    for (const TLL& q : p.loadsQ)
-        R0 += double(q.q) * q.s * (L - q.x - q.s / 2.0) / L;
-    for (const TDF& f : p.loadsF)
-        R0 += double(f.F) * (L - f.x) / L;
-    double M = p.MLeft + (double(p.MRight) - p.MLeft) * x / L + R0 * x;
-    for (const TDF& f : p.loadsF)
-        if (f.x < x)
-            M -= double(f.F) * (x - f.x);
-    for (const TLL& q : p.loadsQ)
-        if (q.x < x) {
-            const double len = std::min(x, double(q.x) + q.s) - q.x;
-            M -= double(q.q) * len * (x - q.x - len / 2);
-        }
-    return M;
-}
-
-struct Line {
-    std::vector<double> x, y; // y = EJ times the deflection
-};
-
-// Double integral of M from 0 with zero slope and deflection at 0; slope returned in S.
-Line integrate(const TProlet& p, std::vector<double>& S) {
-    const int n = 4000;
-    const double h = double(p.L) / n;
-    Line l;
-    l.x.resize(n + 1);
-    l.y.assign(n + 1, 0.0);
-    S.assign(n + 1, 0.0);
-    std::vector<double> M(n + 1);
-    for (int i = 0; i <= n; ++i) {
-        l.x[i] = i * h;
-        M[i] = momentAt(p, l.x[i]);
-    }
-    for (int i = 1; i <= n; ++i) {
-        S[i] = S[i - 1] + h * (M[i - 1] + M[i]) / 2;
-        l.y[i] = l.y[i - 1] + h * (S[i - 1] + S[i]) / 2;
-    }
-    return l;
-}
-
-std::vector<Line> oracleLines(const std::vector<TProlet>& spans) {
-    const std::size_t n = spans.size();
-    std::vector<Line> lines(n);
-    std::vector<double> leftSlope(n, 0.0), rightSlope(n, 0.0);
-    std::vector<std::vector<double>> S(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        lines[i] = integrate(spans[i], S[i]);
-        const auto k = spans[i].kind;
-        if (k == skFixedFree || k == skFreeFixed)
-            continue;
-        Line& l = lines[i];
-        const double YL = l.y.back(), L = spans[i].L;
-        for (std::size_t j = 0; j < l.x.size(); ++j)
-            l.y[j] -= YL * l.x[j] / L;
-        leftSlope[i] = -YL / L;
-        rightSlope[i] = S[i].back() - YL / L;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        Line& l = lines[i];
-        if (spans[i].kind == skFixedFree) { // restrained at the left
-            const double theta = n == 1 ? 0.0 : rightSlope[i - 1];
-            for (std::size_t j = 0; j < l.x.size(); ++j)
-                l.y[j] += theta * l.x[j];
-        } else if (spans[i].kind == skFreeFixed) { // restrained at the right
-            const double theta = n == 1 ? 0.0 : leftSlope[i + 1];
-            const double L0 = spans[i].L;
-            const double alpha = theta - S[i].back();
-            const double beta = -l.y.back() - alpha * L0;
-            for (std::size_t j = 0; j < l.x.size(); ++j)
-                l.y[j] += alpha * l.x[j] + beta;
-        }
-    }
-    return lines;
-}
-
-double oracleMax(const std::vector<Line>& lines) {
-    double m = 0;
-    for (const Line& l : lines)
-        for (double y : l.y)
-            m = std::max(m, std::fabs(y));
-    return m;
-}
-
-double oracleAt(const Line& l, double x) {
-    auto it = std::lower_bound(l.x.begin(), l.x.end(), x);
-    if (it == l.x.begin())
-        return l.y.front();
-    if (it == l.x.end())
-        return l.y.back();
-    const std::size_t j = std::size_t(it - l.x.begin());
-    const double t = (x - l.x[j - 1]) / (l.x[j] - l.x[j - 1]);
-    return l.y[j - 1] + t * (l.y[j] - l.y[j - 1]);
-}
-
-// The result equals the oracle's largest deflection, and the oracle's line really deflects that
-// much where the result says.
+// The result equals the largest deflection of an independent bending line, and that line really
+// deflects that much where the result says.
 void expectMatchesOracle(const std::vector<TProlet>& spans, const std::string& what) {
-    const std::vector<Line> lines = oracleLines(spans);
-    const double expected = oracleMax(lines);
+    const std::vector<support::BendingLine> lines = support::BeamLines(spans);
+    const double expected = support::LargestDeflection(lines);
     const Deflection d = deflectionOf(spans);
     const double tol = 2e-5 * expected + 1e-6;
     EXPECT_NEAR(d.f, expected, tol) << what;
@@ -147,7 +49,8 @@ void expectMatchesOracle(const std::vector<TProlet>& spans, const std::string& w
     ASSERT_LT(d.span, int(spans.size())) << what;
     EXPECT_GE(d.x, 0.0f) << what;
     EXPECT_LE(d.x, spans[std::size_t(d.span)].L) << what;
-    EXPECT_NEAR(std::fabs(oracleAt(lines[std::size_t(d.span)], d.x)), expected, tol) << what;
+    EXPECT_NEAR(std::fabs(support::DeflectionAt(lines[std::size_t(d.span)], d.x)), expected, tol)
+        << what;
 }
 
 // A beam solved by the span solution from its lengths, supports and loads.
@@ -458,6 +361,154 @@ TEST(MaxDeflectionContinuous, RandomBeamsAgainstTheOracle) {
         }
         const auto beam = solvedBeam(lengths, left, right, forces, distributed);
         expectMatchesOracle(beam, "random beam " + std::to_string(beamNo));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The largest deflection is never lost: not to a cubic term that is tiny against the rest of a
+// piece's slope, nor to the large powers of a long member.
+
+namespace {
+
+// A general scheme solved from the page's texts.
+std::vector<TProlet> solvedScheme(const GeneralSchemeInput& in) {
+    auto s = SolveGeneralScheme(in);
+    EXPECT_TRUE(s.ok() && !s->refused) << (s.ok() ? "refused" : s.error().message);
+    return s.ok() ? s->prolets : std::vector<TProlet>{};
+}
+
+GeneralSchemeInput oneSpan(const char* L, std::vector<LoadRow> loads) {
+    return GeneralSchemeInput{{L}, supHinge, supHinge, std::move(loads), ','};
+}
+
+// EJ*y of a simple span under a force F at a from its nearer end: F a (L^2 - a^2)^1.5 / (9 sqrt3
+// L).
+double offCentreForce(double F, double a, double L) {
+    return F * a * std::pow(L * L - a * a, 1.5) / (9 * std::sqrt(3.0) * L);
+}
+
+} // namespace
+
+TEST(MaxDeflectionRobust, ATinyFullLoadKeepsTheMaximumOfAForce) {
+    // A full-span load adds a cubic term to every piece's slope that is tiny against the force's
+    // terms; the root inside the piece must still be found.
+    struct Case {
+        const char* what;
+        GeneralSchemeInput in;
+        double EJy; // kg*m^3
+        double tol;
+    } cases[] = {
+        {"6 m, 1200 kg at 0,9 m", oneSpan("6", {{"0", "F", "1200", "0,9", "", ""}}),
+         offCentreForce(1200, 0.9, 6), 1e-5},
+        {"the same with 0,01 kg/m over the span",
+         oneSpan("6", {{"0", "F", "1200", "0,9", "", ""}, {"0", "q", "0,01", "0", "6", ""}}),
+         offCentreForce(1200, 0.9, 6), 1e-4},
+        {"2 m, 16000 kg at 0,1 m", oneSpan("2", {{"0", "F", "16000", "0,1", "", ""}}),
+         offCentreForce(16000, 0.1, 2), 1e-5},
+        {"the same with 0,1 kg/m over the span",
+         oneSpan("2", {{"0", "F", "16000", "0,1", "", ""}, {"0", "q", "0,1", "0", "2", ""}}),
+         offCentreForce(16000, 0.1, 2), 1e-4},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TProlet> beam = solvedScheme(c.in);
+        const Deflection d = deflectionOf(beam);
+        EXPECT_NEAR(d.f, c.EJy, c.tol * c.EJy) << c.what;
+        expectMatchesOracle(beam, c.what);
+    }
+}
+
+TEST(MaxDeflectionRobust, AMillionthOfTheLoadBarelyMovesTheMaximum) {
+    // The lines add up, so the maximum moves by no more than the tiny load deflects the beam on
+    // its own: about a millionth, more only when the other loads stand right at a support and
+    // hardly bend the beam. Downward loads only: with loads of both signs the deflection can
+    // cancel to nearly nothing.
+    std::mt19937 gen(4242);
+    auto pick = [&](int n) { return int(gen() % unsigned(n)); };
+    support::RandomBeamLimits limits;
+    limits.downwardOnly = true;
+    for (int beamNo = 0; beamNo < 3000; ++beamNo) {
+        const auto in = support::SchemeInput(support::DrawRandomBeam(pick, limits));
+        auto solved = SolveGeneralScheme(in);
+        ASSERT_TRUE(solved.ok() && !solved->refused);
+        std::vector<TProlet> spans = solved->prolets;
+        double total = 0;
+        for (const TProlet& p : spans) {
+            for (const TDF& f : p.loadsF)
+                total += f.F;
+            for (const TLL& q : p.loadsQ)
+                total += double(q.q) * q.s;
+        }
+        if (total == 0)
+            continue;
+        const float before = deflectionOf(spans).f;
+
+        const std::size_t at = std::size_t(pick(int(spans.size())));
+        std::vector<TProlet> alone = spans;
+        for (TProlet& p : alone) {
+            p.loadsF.clear();
+            p.loadsQ.clear();
+        }
+        const float tiny = float(1e-6 * total);
+        for (std::vector<TProlet>* beam : {&spans, &alone}) {
+            TProlet& p = (*beam)[at];
+            if (beamNo % 2 == 0)
+                p.loadsQ.push_back({tiny / p.L, 0, p.L});
+            else
+                p.loadsF.push_back({tiny, p.L * float(1 + beamNo % 99) / 100});
+            ASSERT_TRUE(SolveSpans(*beam, solved->nodeKinds).ok());
+        }
+        const float after = deflectionOf(spans).f;
+        const double own = deflectionOf(alone).f;
+        EXPECT_NEAR(after, before, own + 1e-5 * before) << "beam " << beamNo;
+    }
+}
+
+TEST(MaxDeflectionRobust, RandomBeamsAgainstAnIndependentLine) {
+    std::mt19937 gen(1216);
+    auto pick = [&](int n) { return int(gen() % unsigned(n)); };
+    for (int beamNo = 0; beamNo < 300; ++beamNo) {
+        const auto beam = solvedScheme(support::SchemeInput(support::DrawRandomBeam(pick, {})));
+        expectMatchesOracle(beam, "random beam " + std::to_string(beamNo));
+    }
+}
+
+TEST(MaxDeflectionRobust, LongCantileversWithLoadsNearTheirSupport) {
+    // The tip of a long cantilever moves by F a^2 (3L - a)/6 for a force at a from the support:
+    // terms of the order F L^2 a cancel down to F L a^2.
+    {
+        const auto beam =
+            solvedScheme({{"282"},
+                          supFixed,
+                          supConsole,
+                          {{"0", "F", "100", "0,05", "", ""}, {"0", "F", "100", "0,3", "", ""}},
+                          ','});
+        const double expected = 100 * (0.0025 * (3 * 282 - 0.05) + 0.09 * (3 * 282 - 0.3)) / 6;
+        EXPECT_NEAR(deflectionOf(beam).f, expected, 1e-5 * expected);
+        expectMatchesOracle(beam, "282 m cantilever");
+    }
+    std::mt19937 gen(282);
+    auto pick = [&](int n) { return int(gen() % unsigned(n)); };
+    for (int beamNo = 0; beamNo < 100; ++beamNo) {
+        // a single cantilever or an overhang of a short span, either side, loads within a metre
+        // of the support and perhaps one anywhere
+        support::RandomBeam b;
+        const bool alone = pick(2) == 0;
+        const int length = 10000 + pick(90001);
+        b.lengths = alone ? std::vector<int>{length} : std::vector<int>{200 + pick(800), length};
+        b.left = alone ? supFixed : pick(2);
+        b.right = supConsole;
+        const int span = int(b.lengths.size()) - 1;
+        for (int k = 1 + pick(3); k-- > 0;) {
+            const bool point = pick(2) == 0;
+            b.loads.push_back(
+                {span, point, 1 + pick(500), 1 + pick(100), point ? 0 : 1 + pick(50)});
+        }
+        if (pick(2) == 0)
+            b.loads.push_back({span, true, 1 + pick(50), 1 + pick(length - 1), 0});
+        if (pick(2) == 0)
+            b = support::Mirrored(b);
+        expectMatchesOracle(solvedScheme(support::SchemeInput(b)),
+                            "long cantilever " + std::to_string(beamNo));
     }
 }
 

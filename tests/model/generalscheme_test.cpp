@@ -1,9 +1,12 @@
+#include "bendingline.h"
 #include "generalscheme.h"
+#include "randombeam.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 using namespace plankora;
 
@@ -24,9 +27,7 @@ struct Solved : GeneralSolution {
     std::vector<std::string> noteTexts;
 };
 
-Solved solve(std::vector<std::string> spans, int left, int right, std::vector<LoadRow> loads,
-             char sep = ',') {
-    GeneralSchemeInput in{std::move(spans), left, right, std::move(loads), sep};
+Solved solve(const GeneralSchemeInput& in) {
     auto r = SolveGeneralScheme(in);
     EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message);
     Solved out;
@@ -34,6 +35,11 @@ Solved solve(std::vector<std::string> spans, int left, int right, std::vector<Lo
         static_cast<GeneralSolution&>(out) = *r;
     out.noteTexts = NoteTexts(out, in.loads);
     return out;
+}
+
+Solved solve(std::vector<std::string> spans, int left, int right, std::vector<LoadRow> loads,
+             char sep = ',') {
+    return solve(GeneralSchemeInput{std::move(spans), left, right, std::move(loads), sep});
 }
 
 // Moment at x in a solved span, by linear interpolation between sample points.
@@ -335,6 +341,46 @@ TEST(GeneralScheme, ErrorsNameTheCauseAndNeverDivideByZero) {
     EXPECT_EQ(s.MaxM, 0.0f);
     auto m = solve({"4"}, supHinge, supFixed, {partial(0, "100", "4", "0")});
     EXPECT_EQ(m.prolets[0].MRight, 0.0f);
+}
+
+// With upward loads a span can have several points of zero shear, each a peak of the moment
+// that may lie between sample points: all of them count, not only the last.
+TEST(GeneralScheme, EveryZeroShearPointCountsForTheMaxima) {
+    // 0,6 m span, 69 kg/m down over [0,11; 0,48], 91 kg/m up over [0,21; 0,48]: the moment
+    // peaks at +0,3255 kg*m (x = 0,1467) and -0,2455 kg*m (x = 0,4084), the same either way round
+    const std::vector<LoadRow> loads = {partial(0, "-91", "0,21", "0,27"),
+                                        partial(0, "69", "0,11", "0,37")};
+    const std::vector<LoadRow> mirrored = {partial(0, "-91", "0,12", "0,27"),
+                                           partial(0, "69", "0,12", "0,37")};
+    for (const auto& rows : {loads, mirrored}) {
+        const Solved s = solve({"0,6"}, supHinge, supHinge, rows);
+        EXPECT_NEAR(s.MaxM, 0.32549, 1e-4);
+        EXPECT_NEAR(s.MaxMPos, 0.32549, 1e-4);
+        EXPECT_NEAR(s.MaxMNeg, 0.24547, 1e-4);
+        EXPECT_EQ(s.prolets[0].MPosAbs, s.MaxMPos);
+    }
+
+    // random beams with loads of both signs against their statics at a fine step
+    std::mt19937 gen(33);
+    auto pick = [&](int n) { return int(gen() % unsigned(n)); };
+    for (int beamNo = 0; beamNo < 400; ++beamNo) {
+        const Solved s =
+            solve(plankora::testing::SchemeInput(plankora::testing::DrawRandomBeam(pick, {})));
+        double scale = 0;
+        for (const TProlet& p : s.prolets) {
+            double span = std::fabs(p.MLeft) + std::fabs(p.MRight);
+            for (const TDF& f : p.loadsF)
+                span += std::fabs(f.F) * p.L;
+            for (const TLL& q : p.loadsQ)
+                span += std::fabs(q.q) * q.s * p.L;
+            scale = std::max(scale, span);
+        }
+        const auto range = plankora::testing::StaticMomentRange(s.prolets);
+        const double tol = 2e-6 * scale + 1e-6;
+        EXPECT_NEAR(s.MaxMPos, range.positive, tol) << "beam " << beamNo;
+        EXPECT_NEAR(s.MaxMNeg, -range.negative, tol) << "beam " << beamNo;
+        EXPECT_EQ(s.MaxM, std::max(s.MaxMPos, s.MaxMNeg));
+    }
 }
 
 TEST(GeneralScheme, ManySpansStayStable) {
