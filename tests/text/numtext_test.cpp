@@ -64,7 +64,7 @@ TEST(ParseInteger, DigitsWithOptionalSignOnly) {
         EXPECT_FALSE(parseInteger(bad).ok()) << bad;
 }
 
-TEST(FormatFixed, RoundsToSevenDigitsThenToTheDecimals) {
+TEST(FormatFixed, RoundsOnceAtSevenDigitsOrTheDecimals) {
     struct Case {
         double v;
         int d;
@@ -87,6 +87,13 @@ TEST(FormatFixed, RoundsToSevenDigitsThenToTheDecimals) {
         {12345678.4, 0, "1,234568E+7"},
         {1.5, 0, "2"},
         {2.5, 0, "3"},
+        // stored 32-bit values just below a rounding boundary round down, not up twice
+        {static_cast<float>(0.8875), 3, "0,887"}, // 0.887499988: bending factor at h = 850 mm
+        {static_cast<float>(12345.499), 0, "12345"},
+        {static_cast<float>(6.1235), 3, "6,123"}, // 6.12349987
+        {static_cast<float>(8.735), 2, "8,73"}, // 8.73499966: a restraint step Lp
+        {static_cast<float>(-8.735), 2, "-8,73"},
+        {static_cast<float>(0.35), 1, "0,3"}, // 0.349999994
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFixed(c.v, c.d, ','), c.text) << c.v << " " << c.d;
