@@ -65,12 +65,17 @@ Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decim
     if (!takeCount(kMaxRows, rows) || lines.size() - next < static_cast<std::size_t>(rows) * 6)
         return loadFailed();
     scheme.loads.resize(static_cast<std::size_t>(rows));
+    // Numbers are shown with the reader's separator, whichever one the writer used.
+    auto takeNumber = [&](std::string& out) {
+        take(out);
+        out = withDecimalSeparator(out, decimalSeparator);
+    };
     for (LoadRow& row : scheme.loads) {
         take(row.caption);
         take(row.type);
-        take(row.value);
-        take(row.x);
-        take(row.s);
+        takeNumber(row.value);
+        takeNumber(row.x);
+        takeNumber(row.s);
         take(row.note);
     }
     long long spans = 0;
@@ -78,7 +83,7 @@ Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decim
         return loadFailed();
     for (long long i = 0; i < spans; ++i) {
         std::string text;
-        take(text);
+        takeNumber(text);
         if (!parseFloat(text, decimalSeparator))
             return loadFailed();
         scheme.spanTexts.push_back(std::move(text));

@@ -41,7 +41,11 @@ Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalS
     for (std::string& line : lines)
         line = cp1251ToUtf8(line);
 
-    auto number = parseNumber(lines[0], decimalSeparator);
+    // Numbers are read and shown with the reader's separator, whichever one the writer used.
+    auto numberText = [&](std::size_t line) {
+        return withDecimalSeparator(lines[line], decimalSeparator);
+    };
+    auto number = parseNumber(numberText(0), decimalSeparator);
     if (!number)
         return loadFailed();
     SimplePageTexts page;
@@ -51,12 +55,12 @@ Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalS
     for (std::size_t i = 0; i < page.enabled.size(); ++i)
         page.enabled[i] = lines[1 + i] == "1";
     for (std::size_t i = 0; i < page.lengths.size(); ++i)
-        page.lengths[i] = lines[6 + i];
-    page.height = lines[11];
-    page.angle = lines[12];
+        page.lengths[i] = numberText(6 + i);
+    page.height = numberText(11);
+    page.angle = numberText(12);
     page.heightFixed = lines[13] == "0";
-    page.load = lines[14];
-    page.beamStep = lines[15];
+    page.load = numberText(14);
+    page.beamStep = numberText(15);
     return page;
 }
 

@@ -122,6 +122,18 @@ Result<double> parseNumber(std::string_view text, char sep) {
     return v;
 }
 
+std::string withDecimalSeparator(std::string_view text, char sep) {
+    std::string out(text);
+    const std::size_t mark = out.find_first_of(",.");
+    if (mark == std::string::npos || out[mark] == sep ||
+        out.find_first_of(",.", mark + 1) != std::string::npos)
+        return out;
+    out[mark] = sep;
+    if (!parseNumber(out, sep))
+        return std::string(text);
+    return out;
+}
+
 Result<float> parseFloat(std::string_view text, char sep) {
     auto v = parseNumber(text, sep);
     if (!v)

@@ -21,6 +21,12 @@ Result<float> parseFloat(std::string_view text, char sep);
 /// Reads a whole number: optional sign and decimal digits only (a span index, a count).
 Result<long long> parseInteger(std::string_view text);
 
+/// A number text written with either decimal separator, rewritten with `sep`: when `text`
+/// holds one comma or full stop and is a number with that mark read as `sep`, the mark
+/// becomes `sep`. Numbers carry no thousands separator, so this is never ambiguous. Any
+/// other text is returned as it is.
+std::string withDecimalSeparator(std::string_view text, char sep);
+
 /// The conversion error for `text`, as parseNumber reports it.
 Error notANumber(std::string_view text);
 

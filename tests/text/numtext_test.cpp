@@ -91,7 +91,7 @@ TEST(FormatFixed, RoundsOnceAtSevenDigitsOrTheDecimals) {
         {static_cast<float>(0.8875), 3, "0,887"}, // 0.887499988: bending factor at h = 850 mm
         {static_cast<float>(12345.499), 0, "12345"},
         {static_cast<float>(6.1235), 3, "6,123"}, // 6.12349987
-        {static_cast<float>(8.735), 2, "8,73"}, // 8.73499966: a restraint step Lp
+        {static_cast<float>(8.735), 2, "8,73"},   // 8.73499966: a restraint step Lp
         {static_cast<float>(-8.735), 2, "-8,73"},
         {static_cast<float>(0.35), 1, "0,3"}, // 0.349999994
     };
@@ -99,6 +99,31 @@ TEST(FormatFixed, RoundsOnceAtSevenDigitsOrTheDecimals) {
         EXPECT_EQ(formatFixed(c.v, c.d, ','), c.text) << c.v << " " << c.d;
     EXPECT_EQ(formatFixed(6.083, 3, '.'), "6.083");
     EXPECT_EQ(formatFixed(static_cast<float>(0.15f), 1, ','), "0,2"); // 0.1500000 after 7 digits
+}
+
+TEST(WithDecimalSeparator, NumbersTakeTheReadersSeparator) {
+    struct Case {
+        const char* text;
+        char sep;
+        const char* shown;
+    } cases[] = {
+        {"4,5", '.', "4.5"},
+        {"4.5", ',', "4,5"},
+        {"4,5", ',', "4,5"},
+        {"4.5", '.', "4.5"},
+        {"500", '.', "500"},
+        {",5", '.', ".5"},
+        {"1,5E3", '.', "1.5E3"},
+        // not numbers: left as they are
+        {"1,2,3", '.', "1,2,3"},
+        {"1,2.3", '.', "1,2.3"},
+        {",", '.', ","},
+        {"a,b", '.', "a,b"},
+        {"", '.', ""},
+        {"Участок 1", ',', "Участок 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withDecimalSeparator(c.text, c.sep), c.shown) << c.text << " " << c.sep;
 }
 
 TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros) {
