@@ -265,8 +265,8 @@ void GeneralPage::buildLoadEditor(QWidget* group) {
     header->setStretchLastSection(true);
     LVLoad->setColumnWidth(colSpan, 0);
     LVLoad->setColumnHidden(colSpan, true); // the span column is for the program only
-    LVLoad->setColumnWidth(colType, 34);
-    LVLoad->setColumnWidth(colValue, 54);
+    LVLoad->setColumnWidth(colType, 30);
+    LVLoad->setColumnWidth(colValue, 70); // a 7-digit value with decimals is shown whole
     LVLoad->setColumnWidth(colX, 44);
     LVLoad->setColumnWidth(colS, 44);
     LVLoad->installEventFilter(this);
