@@ -71,9 +71,16 @@ Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decim
     if (!takeCount(kMaxRows, rows) || !room(rows * 6))
         return loadFailed();
     scheme.loads.resize(static_cast<std::size_t>(rows));
+    // Numbers are shown with the reader's separator, whichever one the writer used.
+    auto takeNumber = [&](std::string& out) {
+        if (!take(out))
+            return false;
+        out = withDecimalSeparator(out, decimalSeparator);
+        return true;
+    };
     for (LoadRow& row : scheme.loads) {
-        if (!take(row.caption) || !take(row.type) || !take(row.value) || !take(row.x) ||
-            !take(row.s) || !take(row.note))
+        if (!take(row.caption) || !take(row.type) || !takeNumber(row.value) || !takeNumber(row.x) ||
+            !takeNumber(row.s) || !take(row.note))
             return loadFailed();
     }
     long long spans = 0;
@@ -82,7 +89,7 @@ Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decim
     scheme.spanTexts.reserve(static_cast<std::size_t>(spans));
     for (long long i = 0; i < spans; ++i) {
         std::string text;
-        if (!take(text) || !parseFloat(text, decimalSeparator))
+        if (!takeNumber(text) || !parseFloat(text, decimalSeparator))
             return loadFailed();
         scheme.spanTexts.push_back(std::move(text));
     }

@@ -46,13 +46,17 @@ Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalS
             return loadFailed();
         line = *next;
     }
-    auto number = parseNumber(raw[0], decimalSeparator);
+    // Numbers are read and shown with the reader's separator, whichever one the writer used.
+    auto number = parseNumber(withDecimalSeparator(raw[0], decimalSeparator), decimalSeparator);
     if (!number)
         return loadFailed();
     std::vector<std::string> lines;
     lines.reserve(raw.size());
     for (std::string_view line : raw)
         lines.push_back(cp1251ToUtf8(line));
+    auto numberText = [&](std::size_t line) {
+        return withDecimalSeparator(lines[line], decimalSeparator);
+    };
     SimplePageTexts page;
     page.decimalSeparator = decimalSeparator;
     const double whole = std::trunc(*number);
@@ -60,12 +64,12 @@ Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalS
     for (std::size_t i = 0; i < page.enabled.size(); ++i)
         page.enabled[i] = lines[1 + i] == "1";
     for (std::size_t i = 0; i < page.lengths.size(); ++i)
-        page.lengths[i] = lines[6 + i];
-    page.height = lines[11];
-    page.angle = lines[12];
+        page.lengths[i] = numberText(6 + i);
+    page.height = numberText(11);
+    page.angle = numberText(12);
     page.heightFixed = lines[13] == "0";
-    page.load = lines[14];
-    page.beamStep = lines[15];
+    page.load = numberText(14);
+    page.beamStep = numberText(15);
     return page;
 }
 

@@ -47,6 +47,11 @@ std::optional<long double> readBase(const SimplePageTexts& page) {
     return base;
 }
 
+// A fixed-notation text that needed no exponent: the integer part has 7 digits at most.
+bool fitsPlainText(const std::string& text) {
+    return text.find('E') == std::string::npos;
+}
+
 SimpleSolution cleared() {
     SimpleSolution s;
     s.outcome = SimpleOutcome::Cleared;
@@ -228,9 +233,14 @@ std::optional<std::string> HeightFromAngle(const SimplePageTexts& page) {
         return std::nullopt;
     const double arg = static_cast<double>(*alpha * kPi * kDegToRad);
     const float H = static_cast<float>(std::tan(static_cast<long double>(arg)) * *base); // m
+    // At or near 90 degrees the height has no plain text: the field is left empty rather
+    // than given an exponent text that cannot be typed there and would go into a file.
     if (!std::isfinite(H))
-        return std::nullopt;
-    return formatFixed(H, 3, page.decimalSeparator);
+        return std::string();
+    std::string text = formatFixed(H, 3, page.decimalSeparator);
+    if (!fitsPlainText(text))
+        return std::string();
+    return text;
 }
 
 std::string ShowBeamLength(const SimplePageTexts& page) {
@@ -253,8 +263,11 @@ std::string ShowBeamLength(const SimplePageTexts& page) {
     const double arg = static_cast<double>(*alpha * kPi * kDegToRad);
     const float length = static_cast<float>(sum / std::cos(static_cast<long double>(arg)));
     if (!std::isfinite(length))
-        return kBeamLengthCaption;
-    return std::string(kBeamLengthCaption) + " " + formatFixed(length, 3, sep) + " м.";
+        return kBeamTooSteepText;
+    std::string text = formatFixed(length, 3, sep);
+    if (!fitsPlainText(text))
+        return kBeamTooSteepText;
+    return std::string(kBeamLengthCaption) + " " + text + " м.";
 }
 
 } // namespace plankora

@@ -50,7 +50,7 @@ enum class SimpleOutcome {
     Solved,    ///< lists, maxima and labels are the new solution
 };
 
-/// Result of SolveSimpleScheme. Lists and maxima are meaningful only when Solved; the
+/// Result of SolveSimpleScheme. Lists and maxima are empty and zero unless Solved; the
 /// labels when Cleared, Refused or Solved.
 struct SimpleSolution {
     SimpleOutcome outcome = SimpleOutcome::Abandoned;
@@ -68,6 +68,10 @@ inline const char* const kSimpleTooLongText =
 
 /// The caption of the beam-length label without a value.
 inline const char* const kBeamLengthCaption = "Длина балки:";
+
+/// The beam-length label when the angle is so close to 90 degrees that the length has
+/// no plain number text.
+inline const char* const kBeamTooSteepText = "Длина балки: угол наклона слишком велик.";
 
 /// Node kinds of a scheme (1..9), left to right; empty for any other number.
 std::vector<std::int32_t> SimpleNodeKinds(int scheme);
@@ -95,11 +99,14 @@ SimpleSolution SolveSimpleScheme(const SimplePageTexts& page);
 std::optional<std::string> AngleFromHeight(const SimplePageTexts& page);
 
 /// The height difference that follows from the angle and the base, written with 3
-/// decimals; nothing when a text is not a number or the height is out of range.
+/// decimals; nothing when a text is not a number; an empty text when the angle is so
+/// close to 90 degrees that the height has no plain number text.
 std::optional<std::string> HeightFromAngle(const SimplePageTexts& page);
 
 /// The caption of the beam-length label: the inclined length of every enabled member,
-/// cantilevers included, with 3 decimals; the bare caption when a text is not a number.
+/// cantilevers included, with 3 decimals; the bare caption when a text is not a number;
+/// kBeamTooSteepText when the angle is so close to 90 degrees that the length has no
+/// plain number text.
 std::string ShowBeamLength(const SimplePageTexts& page);
 
 } // namespace plankora

@@ -122,6 +122,18 @@ Result<double> parseNumber(std::string_view text, char sep) {
     return v;
 }
 
+std::string withDecimalSeparator(std::string_view text, char sep) {
+    std::string out(text);
+    const std::size_t mark = out.find_first_of(",.");
+    if (mark == std::string::npos || out[mark] == sep ||
+        out.find_first_of(",.", mark + 1) != std::string::npos)
+        return out;
+    out[mark] = sep;
+    if (!parseNumber(out, sep))
+        return std::string(text);
+    return out;
+}
+
 Result<float> parseFloat(std::string_view text, char sep) {
     auto v = parseNumber(text, sep);
     if (!v)
@@ -269,11 +281,12 @@ std::string formatFixed(double v, int decimals, char sep) {
         return "0"; // never shown: callers refuse non-finite values before formatting
     if (decimals < 0)
         decimals = 0;
+    // One rounding, at the coarser of the 7th significant digit and the last decimal:
+    // rounding twice would carry a digit that the value itself never reaches (0,8874999 -> 0,888).
     Decimal d = expand(v);
-    roundDigits(d, 7);
+    roundDigits(d, std::min(7, d.point + decimals));
     if (d.point > 7)
         return exponentForm(d, sep);
-    roundDigits(d, d.point + decimals);
     return positionalForm(d, decimals, sep);
 }
 

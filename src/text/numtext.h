@@ -21,11 +21,18 @@ Result<float> parseFloat(std::string_view text, char sep);
 /// Reads a whole number: optional sign and decimal digits only (a span index, a count).
 Result<long long> parseInteger(std::string_view text);
 
+/// A number text written with either decimal separator, rewritten with `sep`: when `text`
+/// holds one comma or full stop and is a number with that mark read as `sep`, the mark
+/// becomes `sep`. Numbers carry no thousands separator, so this is never ambiguous. Any
+/// other text is returned as it is.
+std::string withDecimalSeparator(std::string_view text, char sep);
+
 /// The conversion error for `text`, as parseNumber reports it.
 Error notANumber(std::string_view text);
 
-/// Fixed notation F(v, d): v is first rounded to 7 significant digits, then written with
-/// exactly d decimals (a tie rounds away from zero), with `sep` and no grouping. A value
+/// Fixed notation F(v, d): v is rounded once, at the coarser of its 7th significant digit
+/// and its d-th decimal (a tie rounds away from zero), and written with exactly d decimals,
+/// with `sep` and no grouping. A value
 /// whose integer part needs more than 7 digits is written in exponent notation
 /// ("1,234568E+10"). Negative values that round to zero are written without a sign.
 std::string formatFixed(double v, int decimals, char sep);

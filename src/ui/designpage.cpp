@@ -170,7 +170,7 @@ void DesignPage::buildInputs(NumericKeyFilter& keyFilter) {
 
 void DesignPage::buildServiceClass() {
     auto* box = groupBox(this, "GroupBox4", QStringLiteral(" Класс эксплуатации "),
-                         QRect(4, 214, 330, 138));
+                         QRect(4, 214, 330, 144));
     const char* names[] = {"rbKlas1", "rbKlas2", "rbKlas3"};
     const char* captions[] = {"1 класс", "2 класс", "3 класс"};
     const char* lines[3][3] = {
@@ -183,7 +183,7 @@ void DesignPage::buildServiceClass() {
     };
     QRadioButton* buttons[3];
     for (int i = 0; i < 3; ++i) {
-        const int y = 17 + i * 39;
+        const int y = 22 + i * 39; // the first line clear of the frame under the caption
         buttons[i] = named(new QRadioButton(QString::fromUtf8(captions[i]), box), names[i]);
         buttons[i]->setGeometry(8, y, 70, 17);
         label(box,
@@ -219,7 +219,7 @@ void DesignPage::buildTemperature() {
 
 void DesignPage::buildOptions() {
     auto* box =
-        groupBox(this, "GroupBox1", QStringLiteral(" Доп. параметры "), QRect(4, 356, 330, 140));
+        groupBox(this, "GroupBox1", QStringLiteral(" Доп. параметры "), QRect(4, 362, 330, 150));
     struct Option {
         const char* box;
         const char* label;
@@ -237,7 +237,7 @@ void DesignPage::buildOptions() {
     QCheckBox* checks[3];
     QLabel* labels[3];
     for (int i = 0; i < 3; ++i) {
-        const int y = 16 + i * 40;
+        const int y = 22 + i * 42; // the first box clear of the frame under the caption
         checks[i] = named(new QCheckBox(box), options[i].box);
         checks[i]->setGeometry(8, y + 2, 17, 17);
         labels[i] =

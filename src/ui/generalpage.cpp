@@ -265,8 +265,8 @@ void GeneralPage::buildLoadEditor(QWidget* group) {
     header->setStretchLastSection(true);
     LVLoad->setColumnWidth(colSpan, 0);
     LVLoad->setColumnHidden(colSpan, true); // the span column is for the program only
-    LVLoad->setColumnWidth(colType, 34);
-    LVLoad->setColumnWidth(colValue, 54);
+    LVLoad->setColumnWidth(colType, 30);
+    LVLoad->setColumnWidth(colValue, 70); // a 7-digit value with decimals is shown whole
     LVLoad->setColumnWidth(colX, 44);
     LVLoad->setColumnWidth(colS, 44);
     LVLoad->installEventFilter(this);
@@ -345,11 +345,12 @@ bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo, const QS
     m_state.NodeKinds = solution.nodeKinds;
     Canvas canvas(Image3->image());
     ClearDiagrams(canvas);
+    // A configuration that cannot be solved has no maxima: none of the last beam stay.
+    m_state.MaxM = solution.refused ? 0 : solution.MaxM;
+    m_state.MaxMPos = solution.refused ? 0 : solution.MaxMPos;
+    m_state.MaxMNeg = solution.refused ? 0 : solution.MaxMNeg;
+    m_state.MaxQ = solution.refused ? 0 : solution.MaxQ;
     if (!solution.refused) {
-        m_state.MaxM = solution.MaxM;
-        m_state.MaxMPos = solution.MaxMPos;
-        m_state.MaxMNeg = solution.MaxMNeg;
-        m_state.MaxQ = solution.MaxQ;
         DrawDiagrams(canvas, m_state.Prolets, m_state.MaxM, m_state.MaxQ, userDecimalSeparator());
         iInfo->setVisible(solution.someLoadsIgnored);
         lInfo->setVisible(solution.someLoadsIgnored);

@@ -135,10 +135,22 @@ void NumericKeyFilter::install(QWidget* field, std::function<void()> onEnter) {
     new EnterAction(edit, std::move(onEnter));
     edit->removeEventFilter(this);
     edit->installEventFilter(this);
+    // An editable combo box keeps the focus itself and hands its keys and input-method text
+    // straight to its inner edit, past that edit's filters: the combo is filtered as well.
+    if (field != edit) {
+        field->removeEventFilter(this);
+        field->installEventFilter(this);
+    }
 }
 
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (auto* combo = qobject_cast<QComboBox*>(watched)) {
+        // the combo's own events: only the keys and text it passes on to its edit
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
+            return QObject::eventFilter(watched, event);
+        edit = combo->lineEdit();
+    }
     const EnterAction* enter = edit ? enterActionOf(edit) : nullptr;
     if (!enter)
         return QObject::eventFilter(watched, event);

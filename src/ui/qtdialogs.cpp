@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace plankora::ui {
 
@@ -43,28 +45,41 @@ void QtDialogs::error(const QString& text) {
     showBox(m_owner, QMessageBox::Critical, QApplication::applicationDisplayName(), text);
 }
 
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save, const QString& filter,
+                                            const QString& defaultSuffix) {
+    auto dialog = std::make_unique<QFileDialog>(owner);
+    // Qt's dialog rather than the desktop's: its texts are the program's Russian ones.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setNameFilter(qtFileFilter(filter));
+    dialog->setDefaultSuffix(defaultSuffix);
+    // room for the name, size, type and date columns with their Russian headers
+    dialog->resize(820, 480);
+    if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    return dialog;
+}
+
 QString QtDialogs::saveFileName(const QString& proposedName, const QString& filter,
                                 const QString& defaultSuffix) {
-    QFileDialog dialog(m_owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtFileFilter(filter));
-    dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    auto dialog = makeFileDialog(m_owner, true, filter, defaultSuffix);
+    dialog->selectFile(proposedName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 QString QtDialogs::openFileName(const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(m_owner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(qtFileFilter(filter));
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    auto dialog = makeFileDialog(m_owner, false, filter, defaultSuffix);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 } // namespace plankora::ui

@@ -4,6 +4,9 @@
 
 #include "dialogs.h"
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 namespace plankora::ui {
@@ -24,6 +27,11 @@ public:
 private:
     QWidget* m_owner;
 };
+
+/// The program's open (`save` false) or save file dialog over `owner`: Qt's own dialog, so
+/// its texts follow the program's translation, wide enough for its columns.
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save, const QString& filter,
+                                            const QString& defaultSuffix);
 
 /// Turns a filter written as "Description (*.txt)|*.txt|..." into the file dialogs' form.
 QString qtFileFilter(const QString& filter);

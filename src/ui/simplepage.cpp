@@ -374,19 +374,13 @@ void SimplePage::ShowBeamLength() {
 
 void SimplePage::SolveSimpleScheme() {
     SimpleSolution s = plankora::SolveSimpleScheme(pageTexts());
-    switch (s.outcome) {
-    case SimpleOutcome::Abandoned:
-        return; // silent: labels, maxima and lists stay as they were
-    case SimpleOutcome::Cleared:
-    case SimpleOutcome::Refused:
-        break; // the labels change; lists and maxima keep the previous solution
-    case SimpleOutcome::Solved:
-        m_state.ProletsSimple = std::move(s.prolets);
-        m_state.NodeKindsSimple = std::move(s.nodeKinds);
-        m_state.MaxM = s.MaxM;
-        m_state.MaxQ = s.MaxQ;
-        break;
-    }
+    // Whatever is shown and checked belongs to the fields as they stand: a run that ends
+    // without a solution (empty, wrong or refused inputs; silently, as before) leaves no
+    // numbers of an earlier scheme behind, so a design check asks for a scheme instead.
+    m_state.ProletsSimple = std::move(s.prolets);
+    m_state.NodeKindsSimple = std::move(s.nodeKinds);
+    m_state.MaxM = s.MaxM;
+    m_state.MaxQ = s.MaxQ;
     labM->setText(QString::fromStdString(s.labM));
     labQ->setText(QString::fromStdString(s.labQ));
 }

@@ -37,6 +37,11 @@ public:
     /// The page's texts, states and chosen scheme as the core reads them.
     SimplePageTexts pageTexts() const;
 
+public slots:
+    // The page's scheme file: "Сохранить" and "Загрузить".
+    void bSavClick();
+    void Button3Click();
+
 private:
     // Event handlers; every change on the page ends in the solver.
     void schemeClick(int scheme); // sb1Click ... sb3lrClick
@@ -46,8 +51,6 @@ private:
     void rbHClick();
     void rbAngleClick();
     void leNagrChange(); // shared by leNagr and leBeamStep
-    void bSavClick();
-    void Button3Click();
 
     // Operations of the page.
     void AngleFromHeight();

@@ -11,7 +11,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace plankora::ui {
@@ -62,6 +64,7 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     PageControl2->setCurrentIndex(0);
 
     buildStrip(client);
+    buildKeyboard();
     setFixedSize(client->size());
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -100,6 +103,36 @@ void TFMain::buildStrip(QWidget* client) {
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image4"));
     logo->setGeometry(857, 557, 120, 70);
+}
+
+void TFMain::buildKeyboard() {
+    // Enter presses the push button that has the focus, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+
+    auto bind = [this](const QKeySequence& keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(QKeySequence::Open, [this] { schemeFileOfShownPage(false); });
+    bind(QKeySequence::Save, [this] { schemeFileOfShownPage(true); });
+    bind(QKeySequence(Qt::Key_F1), [this] { PageControl2->setCurrentWidget(m_reference); });
+    // Ctrl+Tab and Ctrl+Shift+Tab walk the pages round, whichever control has the focus.
+    auto step = [this](int by) {
+        const int n = PageControl2->count();
+        PageControl2->setCurrentIndex((PageControl2->currentIndex() + by + n) % n);
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), [step] { step(1); });
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [step] { step(-1); });
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [step] { step(-1); });
+}
+
+void TFMain::schemeFileOfShownPage(bool save) {
+    QWidget* shown = PageControl2->currentWidget();
+    if (shown == m_general)
+        save ? m_general->BSaveClick() : m_general->BLoadClick();
+    else if (shown == m_simple)
+        save ? m_simple->bSavClick() : m_simple->Button3Click();
 }
 
 void TFMain::FormCreate() {

@@ -42,6 +42,9 @@ public:
 
 private:
     void buildStrip(QWidget* client);
+    void buildKeyboard();
+    /// Loads (`save` false) or saves the scheme of the page shown, if it has one.
+    void schemeFileOfShownPage(bool save);
 
     SchemeState m_state;
     std::unique_ptr<Dialogs> m_dialogs;

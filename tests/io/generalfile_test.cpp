@@ -31,6 +31,30 @@ TEST(GeneralFile, ReadsTheTwoSpanExample) {
     EXPECT_EQ(WriteGeneralScheme(*r), kExample);
 }
 
+// A file written where the separator is a comma opens where it is a full stop, and the
+// other way round; the texts come back with the reader's separator.
+TEST(GeneralFile, ReadsFilesOfEitherDecimalSeparator) {
+    for (const char* name : {"/data/example.txt", "/../../resources/examples/balka.txt"}) {
+        SCOPED_TRACE(name);
+        auto bytes = ReadFileBounded(std::string(PLANKORA_TEST_DATA) + name);
+        ASSERT_TRUE(bytes.ok());
+        auto r = ReadGeneralScheme(*bytes, '.');
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r->loads.at(0).x, "1.2");
+        EXPECT_EQ(r->spanTexts, (std::vector<std::string>{"3", "4.5"}));
+    }
+    GeneralSchemeFile written;
+    written.loads = {LoadRow{"0", "q", "100.5", "0.25", "1.5", "Участок 1"}};
+    written.spanTexts = {"2.75"};
+    auto r = ReadGeneralScheme(WriteGeneralScheme(written), ',');
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->loads.at(0).value, "100,5");
+    EXPECT_EQ(r->loads.at(0).x, "0,25");
+    EXPECT_EQ(r->loads.at(0).s, "1,5");
+    EXPECT_EQ(r->loads.at(0).note, "Участок 1");
+    EXPECT_EQ(r->spanTexts, (std::vector<std::string>{"2,75"}));
+}
+
 TEST(GeneralFile, WritesEmptySchemeAsFourLines) {
     GeneralSchemeFile empty;
     empty.rightSupport = 2;
@@ -71,7 +95,7 @@ TEST(GeneralFile, EveryBrokenFileFailsWithTheOneMessage) {
         "2\r\n0\r\nF\r\n1\r\n1\r\n\r\nn\r\n", // fewer rows than announced
         "0\r\n1\r\n3\r\n0\r\n",               // right support missing
         "0\r\n1\r\nабв\r\n0\r\n0\r\n",        // span length not a number
-        "0\r\n1\r\n4.5\r\n0\r\n0\r\n",        // written with another separator
+        "0\r\n1\r\n4.5,5\r\n0\r\n0\r\n",      // two separators
         "0\r\n0\r\n0\r\n3\r\n",               // support index out of range
         "0\r\n0\r\n1,0\r\n0\r\n",             // support index not whole
         "99999999999\r\n",                    // absurd count

@@ -70,10 +70,10 @@ TEST(SimpleSchemeFile, ReadsTheExampleAndRoundTripsTextsInTheCodePage) {
     expectSamePage(*read, examplePage());
     EXPECT_EQ(read->decimalSeparator, ',');
 
-    // Texts are kept as they are, whatever they hold; Cyrillic goes through Windows-1251.
+    // Texts that are no numbers are kept as they are; Cyrillic goes through Windows-1251.
     SimplePageTexts odd = examplePage();
     odd.lengths[slProlet3] = "абв";
-    odd.beamStep = "0.6";
+    odd.beamStep = "0.6.";
     odd.heightFixed = false;
     std::string bytes = WriteSimpleScheme(odd);
     EXPECT_NE(bytes.find("\xE0\xE1\xE2\r\n"), std::string::npos);
@@ -110,6 +110,28 @@ TEST(SimpleSchemeFile, SchemeLineEnabledFlagsAndFixedValue) {
     EXPECT_FALSE(read->heightFixed);
 }
 
+// A file written with a decimal comma opens where the separator is a full stop, and the
+// other way round; every number comes back with the reader's separator.
+TEST(SimpleSchemeFile, ReadsFilesOfEitherDecimalSeparator) {
+    auto point = ReadSimpleScheme(kExample, '.');
+    ASSERT_TRUE(point.ok());
+    SimplePageTexts expected = examplePage();
+    expected.lengths = {"1.2", "4", "3.5", "", ""};
+    expected.angle = "7.6";
+    expected.beamStep = "0.6";
+    expectSamePage(*point, expected);
+
+    auto comma = ReadSimpleScheme(WriteSimpleScheme(*point), ',');
+    ASSERT_TRUE(comma.ok());
+    expectSamePage(*comma, examplePage());
+
+    std::string scheme = kExample;
+    scheme.replace(0, 1, "4.9");
+    auto read = ReadSimpleScheme(scheme, ',');
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->scheme, 4);
+}
+
 // A file that fails changes nothing: it is refused before any line is applied.
 TEST(SimpleSchemeFile, RefusesShortFilesAndASchemeLineThatIsNoNumber) {
     std::string fifteen = kExample.substr(0, kExample.size() - std::string("0,6\r\n").size());
@@ -122,7 +144,7 @@ TEST(SimpleSchemeFile, RefusesShortFilesAndASchemeLineThatIsNoNumber) {
         {"fifteen lines", fifteen, ','},
         {"letters in line 1", "abc" + kExample.substr(1), ','},
         {"empty line 1", kExample.substr(1), ','},
-        {"point in a comma locale", "4.9" + kExample.substr(1), ','},
+        {"two separators in line 1", "4.9,1" + kExample.substr(1), ','},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -290,10 +290,12 @@ TEST(SimpleCoupling, HeightFromAngleOverTheBaseOfTheSpans) {
     EXPECT_EQ(HeightFromAngle(withLengths(page(1, "30"), "", "0", "", "", "")), "0,000");
     EXPECT_EQ(HeightFromAngle(withLengths(page(1, ""), "", "6", "", "", "")), std::nullopt);
     EXPECT_EQ(HeightFromAngle(withLengths(page(7, "30"), "", "6", "1", "", "")), std::nullopt);
-    // at 90 degrees the height is large but finite
-    auto steep = HeightFromAngle(withLengths(page(1, "90"), "", "6", "", "", ""));
-    ASSERT_TRUE(steep.has_value());
-    EXPECT_NE(steep->find('E'), std::string::npos) << *steep;
+    // At or near 90 degrees the height has no plain text: the field is left empty, never
+    // given an exponent text; a steep angle that still has one keeps it.
+    for (const char* steep : {"90", "89,99999", "90,00001", "270"})
+        EXPECT_EQ(HeightFromAngle(withLengths(page(1, steep), "", "6", "", "", "")), "") << steep;
+    // tan(89,9000015 degrees, the angle as a float) * 6 m
+    EXPECT_EQ(HeightFromAngle(withLengths(page(1, "89,9"), "", "6", "", "", "")), "3437,796");
 }
 
 TEST(SimpleCoupling, BeamLengthOfTheEnabledMembers) {
@@ -312,6 +314,13 @@ TEST(SimpleCoupling, BeamLengthOfTheEnabledMembers) {
          "Длина балки: 6,000 м."},
         {"enabled field empty", withLengths(page(4, "0"), "", "6", "", "", ""), "Длина балки:"},
         {"angle empty", withLengths(page(1, ""), "", "6", "", "", ""), "Длина балки:"},
+        {"90 degrees", withLengths(page(1, "90"), "", "6", "", "", ""),
+         "Длина балки: угол наклона слишком велик."},
+        {"near 90 degrees", withLengths(page(3, "89,99999"), "1", "6", "", "", "1"),
+         "Длина балки: угол наклона слишком велик."},
+        // 6 / cos(89,9000015 degrees) = 3437,801 m: steep, but a plain number
+        {"89,9 degrees", withLengths(page(1, "89,9"), "", "6", "", "", ""),
+         "Длина балки: 3437,801 м."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

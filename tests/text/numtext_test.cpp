@@ -64,7 +64,7 @@ TEST(ParseInteger, DigitsWithOptionalSignOnly) {
         EXPECT_FALSE(parseInteger(bad).ok()) << bad;
 }
 
-TEST(FormatFixed, RoundsToSevenDigitsThenToTheDecimals) {
+TEST(FormatFixed, RoundsOnceAtSevenDigitsOrTheDecimals) {
     struct Case {
         double v;
         int d;
@@ -87,11 +87,43 @@ TEST(FormatFixed, RoundsToSevenDigitsThenToTheDecimals) {
         {12345678.4, 0, "1,234568E+7"},
         {1.5, 0, "2"},
         {2.5, 0, "3"},
+        // stored 32-bit values just below a rounding boundary round down, not up twice
+        {static_cast<float>(0.8875), 3, "0,887"}, // 0.887499988: bending factor at h = 850 mm
+        {static_cast<float>(12345.499), 0, "12345"},
+        {static_cast<float>(6.1235), 3, "6,123"}, // 6.12349987
+        {static_cast<float>(8.735), 2, "8,73"},   // 8.73499966: a restraint step Lp
+        {static_cast<float>(-8.735), 2, "-8,73"},
+        {static_cast<float>(0.35), 1, "0,3"}, // 0.349999994
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFixed(c.v, c.d, ','), c.text) << c.v << " " << c.d;
     EXPECT_EQ(formatFixed(6.083, 3, '.'), "6.083");
     EXPECT_EQ(formatFixed(static_cast<float>(0.15f), 1, ','), "0,2"); // 0.1500000 after 7 digits
+}
+
+TEST(WithDecimalSeparator, NumbersTakeTheReadersSeparator) {
+    struct Case {
+        const char* text;
+        char sep;
+        const char* shown;
+    } cases[] = {
+        {"4,5", '.', "4.5"},
+        {"4.5", ',', "4,5"},
+        {"4,5", ',', "4,5"},
+        {"4.5", '.', "4.5"},
+        {"500", '.', "500"},
+        {",5", '.', ".5"},
+        {"1,5E3", '.', "1.5E3"},
+        // not numbers: left as they are
+        {"1,2,3", '.', "1,2,3"},
+        {"1,2.3", '.', "1,2.3"},
+        {",", '.', ","},
+        {"a,b", '.', "a,b"},
+        {"", '.', ""},
+        {"Участок 1", ',', "Участок 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withDecimalSeparator(c.text, c.sep), c.shown) << c.text << " " << c.sep;
 }
 
 TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros) {

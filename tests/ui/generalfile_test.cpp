@@ -88,6 +88,7 @@ class GeneralFileTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(kComma); }
     void savedSchemeLoadsBack();
+    void exampleFileLoads_data();
     void exampleFileLoads();
     void emptySchemeFileClearsEverything();
     void loadOffItsSpanIsNotTakenIntoAccount();
@@ -140,17 +141,29 @@ void GeneralFileTest::savedSchemeLoadsBack() {
     QCOMPARE(ui.dialogs->fileAsks.back().proposedName, QStringLiteral("Балка.txt"));
 }
 
+// The shipped example, written with a decimal comma, opens under a comma and a point
+// locale alike; its numbers are shown with the user's separator.
+void GeneralFileTest::exampleFileLoads_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("sep");
+    QTest::newRow("comma") << kComma << ",";
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << ".";
+}
+
 void GeneralFileTest::exampleFileLoads() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, sep);
+    QLocale::setDefault(locale);
     UiWindow ui;
     ui.dialogs->fileAnswers = {QStringLiteral(PLANKORA_SOURCE_DIR) +
                                QStringLiteral("/resources/examples/balka.txt")};
     ui.click("BLoad");
     QVERIFY(ui.dialogs->shown.empty());
-    QCOMPARE(ui.spans(), (QStringList{"3", "4,5"}));
+    QCOMPARE(ui.spans(), (QStringList{"3", "4" + sep + "5"}));
     QCOMPARE(ui.comboItems(), (QStringList{"Участок 1", "Участок 2"}));
     QVERIFY(ui.find<QRadioButton>("RGLeft0")->isChecked());
     QVERIFY(ui.find<QRadioButton>("RGRight1")->isChecked());
-    QCOMPARE(ui.loads(), (QList<QStringList>{{"0", "F", "500", "1,2", "", "Участок 1"}}));
+    QCOMPARE(ui.loads(), (QList<QStringList>{{"0", "F", "500", "1" + sep + "2", "", "Участок 1"}}));
     QCOMPARE(ui.state().Prolets.size(), std::size_t(2));
     QVERIFY(ui.state().MaxM > 0);
     // the first span is the chosen one: red over the black beam; the second stays black
@@ -206,7 +219,7 @@ void GeneralFileTest::brokenFilesChangeNothing_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("count not a number") << QByteArray("x\r\n0\r\n0\r\n0\r\n");
     QTest::newRow("rows missing") << QByteArray("2\r\n0\r\nF\r\n5\r\n1\r\n\r\nx\r\n");
-    QTest::newRow("span length with a full stop") << QByteArray("0\r\n1\r\n2.5\r\n0\r\n0\r\n");
+    QTest::newRow("span length with two separators") << QByteArray("0\r\n1\r\n2.5,1\r\n0\r\n0\r\n");
     QTest::newRow("support line missing") << QByteArray("0\r\n1\r\n3\r\n0\r\n");
     QTest::newRow("support out of range") << QByteArray("0\r\n1\r\n3\r\n0\r\n7\r\n");
     QTest::newRow("load value not a number")

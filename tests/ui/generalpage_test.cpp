@@ -240,12 +240,14 @@ void GeneralPageTest::supportsAndRefusedConfigurations() {
     QCOMPARE(ui.state().MaxM, 200.0f); // the cantilever's root moment F * x
     QVERIFY(anyDrawn(ui.picture(), QRect(30, 140, 563, 150)));
 
-    // hinged at the left, free at the right: never solved, the diagrams go, the maxima stay
+    // hinged at the left, free at the right: never solved; the diagrams and the maxima of
+    // the beam before go, as neither belongs to what the page shows
     ui.setSupport("RGLeft", supHinge);
     QVERIFY(ui.find<QRadioButton>("RGLeft0")->isChecked());
     QVERIFY(!anyDrawn(ui.picture(), QRect(0, 105, 623, 398)));
     QVERIFY(anyDrawn(ui.picture(), QRect(0, 0, 623, 105)));
-    QCOMPARE(ui.state().MaxM, 200.0f);
+    QCOMPARE(ui.state().MaxM, 0.0f);
+    QCOMPARE(ui.state().MaxQ, 0.0f);
     QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
     QCOMPARE(ui.loads().at(0).at(5), spanNote(1));
     QCOMPARE(ui.spanCombo()->currentIndex(), 0);

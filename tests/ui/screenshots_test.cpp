@@ -1,12 +1,18 @@
 // Pictures of the window for review: the typical use and a three-span beam with a left
 // cantilever and all three kinds of load, every page saved as a PNG in the build tree.
 
+#include "qtdialogs.h"
+#include "translation.h"
 #include "uitest.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLocale>
 #include <QTabWidget>
+#include <QTreeView>
 
 using namespace plankora;
 using namespace plankora::ui;
@@ -29,6 +35,23 @@ void savePage(const UiWindow& ui, const QString& scenario, int index) {
     pages->setCurrentIndex(shown);
 }
 
+void saveImage(const QImage& shot, const QString& name) {
+    const QDir dir(QStringLiteral(PLANKORA_SCREENSHOT_DIR));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    QVERIFY2(shot.save(dir.filePath(name)), qPrintable(name));
+}
+
+// Every header of a list view is shown whole: its section is wider than its text.
+void headersShownWhole(const QHeaderView* header) {
+    const QFontMetrics metrics(header->font());
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        const QString text = header->model()->headerData(i, header->orientation()).toString();
+        QVERIFY2(header->sectionSize(i) >= metrics.horizontalAdvance(text) + 8, qPrintable(text));
+    }
+}
+
 void savePages(const UiWindow& ui, const QString& scenario) {
     for (int i = 0; i < ui.window->pages()->count(); ++i)
         savePage(ui, scenario, i);
@@ -39,10 +62,13 @@ void savePages(const UiWindow& ui, const QString& scenario) {
 class ScreenshotsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(installQtTranslation()); }
     void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     void typicalUse();
     void threeSpansWithACantilever();
     void designCheckAndSelection();
+    void sevenDigitLoadValue();
+    void saveDialogInRussian();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -88,10 +114,57 @@ void ScreenshotsTest::designCheckAndSelection() {
     ui.click("BCalc");
     QVERIFY(ui.dialogs->shown.empty());
     QVERIFY(ui.state().Calculated);
+    // the service classes and the options lie inside their frames, clear of the caption
+    for (const char* name : {"GroupBox1", "GroupBox4"}) {
+        auto* box = ui.find<QGroupBox>(name);
+        const QRect inside = box->contentsRect();
+        for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(inside.contains(w->geometry()),
+                     qPrintable(QStringLiteral("%1 in %2").arg(w->objectName(), name)));
+        }
+    }
     savePage(ui, QStringLiteral("design-check"), 2);
     ui.click("bPodbor");
     QVERIFY(ui.dialogs->shown.empty());
     savePage(ui, QStringLiteral("design-selection"), 2);
+}
+
+// A force of 1234567,5 кг: the value column of the load table shows it whole.
+void ScreenshotsTest::sevenDigitLoadValue() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    const QString value = QStringLiteral("1234567,5");
+    ui.addLoad("RBF", {value, QStringLiteral("3")});
+    QTreeWidget* table = ui.loadTable();
+    QCOMPARE(table->topLevelItem(0)->text(2), value);
+    QVERIFY(table->header()->sectionSize(2) >= table->fontMetrics().horizontalAdvance(value) + 8);
+    headersShownWhole(table->header());
+    savePage(ui, QStringLiteral("seven-digits"), 0);
+}
+
+// The save dialog speaks Russian and shows its columns whole.
+void ScreenshotsTest::saveDialogInRussian() {
+    UiWindow ui;
+    auto dialog =
+        makeFileDialog(ui.window.get(), true, GeneralPage::kFileFilter, GeneralPage::kFileSuffix);
+    dialog->setDirectory(QStringLiteral(PLANKORA_SOURCE_DIR "/resources/examples"));
+    dialog->selectFile(GeneralPage::kProposedName);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QStringList buttons;
+    for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+        buttons << b->text().remove(QLatin1Char('&'));
+    QVERIFY2(buttons.contains(QStringLiteral("Сохранить")), qPrintable(buttons.join('|')));
+    QVERIFY2(buttons.contains(QStringLiteral("Отмена")), qPrintable(buttons.join('|')));
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view && view->isVisible());
+    QStringList headers;
+    for (int i = 0; i < view->header()->count(); ++i)
+        headers << view->model()->headerData(i, Qt::Horizontal).toString();
+    QVERIFY2(headers.contains(QStringLiteral("Размер")) && headers.contains(QStringLiteral("Тип")),
+             qPrintable(headers.join('|')));
+    headersShownWhole(view->header());
+    saveImage(dialog->grab().toImage(), QStringLiteral("save-dialog.png"));
 }
 
 QTEST_MAIN(ScreenshotsTest)

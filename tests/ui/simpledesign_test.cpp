@@ -101,6 +101,23 @@ private slots:
         QVERIFY(resultLine(ui, 2).startsWith(QStringLiteral("Mmax = 450 кг*м < M = ")));
     }
 
+    // A rafter whose inputs became incomplete after a valid result is not checked: the
+    // check asks for a scheme instead of using the earlier rafter.
+    void incompleteRafterIsNotChecked() {
+        UiWindow ui;
+        typeRafter(ui, "sb1",
+                   {{"leProlet1", QStringLiteral("6")},
+                    {"leAngle", QStringLiteral("0")},
+                    {"leNagr", QStringLiteral("100")},
+                    {"leBeamStep", QStringLiteral("1")}});
+        QVERIFY(!ui.find<QLabel>("labM")->text().isEmpty());
+        ui.edit("leBeamStep")->clear();
+        QCOMPARE(ui.find<QLabel>("labM")->text(), QString());
+        checkSimplified(ui);
+        QCOMPARE(ui.dialogs->only(), QStringLiteral("Задайте расчетную схему."));
+        QVERIFY(!ui.state().Calculated);
+    }
+
     // A 4 m span with cantilevers of 1 m and 2 m under 1000 kg/m, the general page's right
     // support a hinge. With EJ y'' = M, the slope over the right support is
     // (qL^3/24 + Ma L/6 + Mb L/3) / EJ = (2666.7 - 333.3 - 2666.7) / EJ = -333.3 / EJ, so the

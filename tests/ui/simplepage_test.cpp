@@ -344,35 +344,57 @@ private slots:
         m_state.MaxM = before;
     }
 
-    void silentAbandonAndRefusal() {
-        click("sb1l");
-        type("leConsoleLeft", "1");
-        type("leProlet1", "6");
-        type("leBeamStep", "1");
-        type("leAngle", "0");
-        type("leNagr", "00");
-        const QString labM = label("labM")->text(), labQ = label("labQ")->text();
-        QVERIFY(!labM.isEmpty());
-        float maxM = m_state.MaxM;
-        auto lists = m_state.ProletsSimple.size();
-        // "Консоль А" = 0: abandoned without a word; everything stays.
+    // A run that ends without a solution leaves no number of the scheme before it: not in
+    // the labels, not in the lists and maxima a design check would take.
+    void noStaleNumbersAfterAbandonOrRefusal() {
+        auto solved = [this] {
+            click("sb1l");
+            retype("leConsoleLeft", "1");
+            retype("leProlet1", "6");
+            retype("leBeamStep", "1");
+            retype("leAngle", "0");
+            retype("leNagr", "100");
+            QVERIFY(label("labM")->text().startsWith("Максимальный момент = "));
+            QCOMPARE(m_state.ProletsSimple.size(), std::size_t(2));
+            QVERIFY(m_state.MaxM > 0);
+        };
+        auto nothingLeft = [this](const QString& labM) {
+            QCOMPARE(label("labM")->text(), labM);
+            QCOMPARE(label("labQ")->text(), QString());
+            QVERIFY(m_state.ProletsSimple.empty() && m_state.NodeKindsSimple.empty());
+            QCOMPARE(m_state.MaxM, 0.0f);
+            QCOMPARE(m_state.MaxQ, 0.0f);
+        };
+        // "Консоль А" = 0: abandoned without a word
+        solved();
         retype("leConsoleLeft", "0");
-        QCOMPARE(label("labM")->text(), labM);
-        QCOMPARE(label("labQ")->text(), labQ);
-        QCOMPARE(m_state.MaxM, maxM);
-        QCOMPARE(m_state.ProletsSimple.size(), lists);
+        nothingLeft(QString());
         QVERIFY(m_dialogs.messages.isEmpty() && m_dialogs.errors.isEmpty());
-        // 90 degrees: refused in plain words, the lists keep the last solution.
-        retype("leConsoleLeft", "1");
-        retype("leAngle", "9");
-        maxM = m_state.MaxM;
-        lists = m_state.ProletsSimple.size();
-        QCOMPARE(lists, std::size_t(2));
-        type("leAngle", "0");
-        QCOMPARE(label("labM")->text(), QString::fromUtf8(kSimpleTooLongText));
-        QCOMPARE(label("labQ")->text(), QString());
-        QCOMPARE(m_state.MaxM, maxM);
-        QCOMPARE(m_state.ProletsSimple.size(), lists);
+        // an enabled field emptied
+        solved();
+        field("leBeamStep")->clear();
+        nothingLeft(QString());
+        // 90 degrees: refused in plain words
+        solved();
+        retype("leAngle", "90");
+        nothingLeft(QString::fromUtf8(kSimpleTooLongText));
+    }
+
+    // At 90 degrees (or near it) the height follows as an empty field and the length label
+    // says that the angle is too steep; no exponent text is shown or saved.
+    void steepAngleLeavesNoExponentText() {
+        click("rbAngle");
+        type("leProlet1", "6");
+        type("leAngle", "30");
+        QCOMPARE(field("leHeight")->text(), QString("3,464"));
+        for (const char* steep : {"90", "89,99999"}) {
+            retype("leAngle", steep);
+            QCOMPARE(field("leHeight")->text(), QString());
+            QCOMPARE(label("Label24")->text(), QString::fromUtf8(kBeamTooSteepText));
+        }
+        m_dialogs.savePath = m_dir.filePath("steep.txt");
+        click("bSav");
+        QVERIFY(!readFile(m_dialogs.savePath).contains('E'));
     }
 
     void keyFilterOnEveryField() {
@@ -495,8 +517,8 @@ private slots:
         QTest::newRow("letters in line 1") << QByteArray(
             "abc\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n4\r\n3\r\n\r\n\r\n1\r\n7\r\n1\r\n50\r\n2\r\n");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("point in a comma locale") << QByteArray(
-            "4.9\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n4\r\n3\r\n\r\n\r\n1\r\n7\r\n1\r\n50\r\n2\r\n");
+        QTest::newRow("two separators in line 1") << QByteArray(
+            "4.9,1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n4\r\n3\r\n\r\n\r\n1\r\n7\r\n1\r\n50\r\n2\r\n");
     }
     void brokenFilesChangeNothing() {
         QFETCH(QByteArray, bytes);

@@ -3,6 +3,8 @@
 #include "qtdialogs.h"
 #include "uitest.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -24,6 +26,11 @@ private slots:
     void startValuesFollowTheNumberFormat();
     void designPageWarnsInRed();
     void messageBoxesShowTheirTextAsWritten();
+    void everyNumericFieldIsFiltered_data();
+    void everyNumericFieldIsFiltered();
+    void keyboardShortcuts();
+    void tabOrderFollowsThePage_data();
+    void tabOrderFollowsThePage();
 };
 
 void TFMainTest::captionSizeAndPages() {
@@ -139,6 +146,178 @@ void TFMainTest::messageBoxesShowTheirTextAsWritten() {
         (dialogs.*show)(text);
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(shown, text);
+    }
+}
+
+void TFMainTest::everyNumericFieldIsFiltered_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("show"); // a button that shows the field first, or none
+    QTest::addColumn<QString>("field");
+    const struct {
+        int page;
+        const char* show;
+        const char* field;
+    } fields[] = {
+        {0, "", "LEAddProlet"},
+        {0, "RBqF", "LEValqF"},
+        {0, "RBq", "LEValq"},
+        {0, "RBq", "LEXq"},
+        {0, "RBq", "LESq"},
+        {0, "RBF", "LEValF"},
+        {0, "RBF", "LEXF"},
+        {1, "sb3lr", "leConsoleLeft"},
+        {1, "sb3lr", "leProlet1"},
+        {1, "sb3lr", "leProlet2"},
+        {1, "sb3lr", "leProlet3"},
+        {1, "sb3lr", "leConsoleRight"},
+        {1, "rbAngle", "leHeight"},
+        {1, "rbH", "leAngle"},
+        {1, "", "leNagr"},
+        {1, "", "leBeamStep"},
+        {2, "", "cbB"},
+        {2, "", "cbH"},
+        {2, "", "leYf"},
+        {2, "", "leShpon"},
+        {2, "", "leLp"},
+    };
+    for (const auto& f : fields)
+        QTest::newRow(f.field) << f.page << QString::fromLatin1(f.show)
+                               << QString::fromLatin1(f.field);
+}
+
+// One key sequence, typed and pasted, into every numeric field of the three pages, the
+// editable width and height combos included: only digits and one separator stay.
+void TFMainTest::everyNumericFieldIsFiltered() {
+    QFETCH(int, page);
+    QFETCH(QString, show);
+    QFETCH(QString, field);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QString keys = QStringLiteral("3a0b-1.5,2 e");
+    UiWindow ui;
+    ui.window->pages()->setCurrentIndex(page);
+    if (!show.isEmpty())
+        ui.click(show.toLatin1().constData());
+    auto* target = ui.window->findChild<QWidget*>(field);
+    QVERIFY(target);
+    auto* edit = qobject_cast<QLineEdit*>(target);
+    if (!edit)
+        edit = qobject_cast<QComboBox*>(target)->lineEdit();
+    QVERIFY(edit && target->isEnabled());
+    auto clear = [&] {
+        edit->clear();
+        target->setFocus();
+    };
+
+    clear();
+    QTest::keyClicks(target, keys);
+    QCOMPARE(edit->text(), QStringLiteral("301,52"));
+
+    clear();
+    QApplication::clipboard()->setText(keys);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("301,52"));
+}
+
+// Enter presses the focused button; Ctrl+O and Ctrl+S take the file of the page shown;
+// Ctrl+Tab and Ctrl+Shift+Tab walk the pages; F1 opens the reference page.
+void TFMainTest::keyboardShortcuts() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    UiWindow ui;
+    QTabWidget* pages = ui.window->pages();
+    auto focused = [&]() -> QWidget* {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : ui.window.get();
+    };
+    auto* add = ui.find<QPushButton>("BAddProlet");
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
+    QCOMPARE(ui.spans(), QStringList{QStringLiteral("3")});
+    QTest::keyClick(add, Qt::Key_Enter);
+    QCOMPARE(ui.spans().size(), 2);
+    // Enter in a span field keeps its own meaning: it adds the typed span
+    ui.type("LEAddProlet", QStringLiteral("4"));
+    QTest::keyClick(ui.edit("LEAddProlet"), Qt::Key_Return);
+    QCOMPARE(ui.spans().size(), 3);
+
+    struct FileKey {
+        int page;
+        Qt::Key key;
+        bool save;
+        const char* proposed; // nothing asked when null
+    } fileKeys[] = {
+        {0, Qt::Key_S, true, "Балка.txt"},
+        {0, Qt::Key_O, false, ""},
+        {1, Qt::Key_S, true, "Балка упрощенная.txt"},
+        {1, Qt::Key_O, false, ""},
+        {2, Qt::Key_S, true, nullptr},
+        {2, Qt::Key_O, false, nullptr},
+    };
+    for (const FileKey& k : fileKeys) {
+        pages->setCurrentIndex(k.page);
+        ui.dialogs->fileAsks.clear();
+        QTest::keyClick(focused(), k.key, Qt::ControlModifier);
+        if (!k.proposed) {
+            QVERIFY(ui.dialogs->fileAsks.empty());
+            continue;
+        }
+        QCOMPARE(ui.dialogs->fileAsks.size(), std::size_t(1));
+        QCOMPARE(ui.dialogs->fileAsks[0].save, k.save);
+        QCOMPARE(ui.dialogs->fileAsks[0].proposedName, QString::fromUtf8(k.proposed));
+    }
+
+    pages->setCurrentIndex(0);
+    ui.edit("LEAddProlet")->setFocus();
+    QTest::keyClick(ui.edit("LEAddProlet"), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 3);
+    pages->setCurrentIndex(2);
+    QTest::keyClick(focused(), Qt::Key_F1);
+    QCOMPARE(pages->currentIndex(), 3);
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+void TFMainTest::tabOrderFollowsThePage_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("general") << 0;
+    QTest::newRow("simplified") << 1;
+    QTest::newRow("design") << 2;
+}
+
+// Tab visits every control of a page once, top to bottom and left to right: the next
+// control is never higher up on the page unless it stands in a column further right.
+void TFMainTest::tabOrderFollowsThePage() {
+    QFETCH(int, page);
+    UiWindow ui;
+    ui.window->pages()->setCurrentIndex(page);
+    QWidget* shown = ui.window->pages()->widget(page);
+    if (page == 1)
+        ui.click("sb3lr"); // every field enabled
+    QList<QWidget*> controls;
+    for (QWidget* w : shown->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(shown) && !w->focusProxy() &&
+            !qobject_cast<QComboBox*>(w->parentWidget()))
+            controls << w;
+    }
+    QVERIFY(controls.size() > 5);
+    QList<QWidget*> chain;
+    // the chain runs from the page itself through its controls
+    for (QWidget* w = shown->nextInFocusChain(); chain.size() < controls.size();
+         w = w->nextInFocusChain()) {
+        if (controls.contains(w)) {
+            QVERIFY2(!chain.contains(w), qPrintable(w->objectName() + " twice"));
+            chain << w;
+        }
+    }
+    auto place = [&](QWidget* w) { return QRect(w->mapTo(shown, QPoint(0, 0)), w->size()); };
+    for (int i = 1; i < chain.size(); ++i) {
+        const QRect a = place(chain[i - 1]), b = place(chain[i]);
+        const bool below = b.top() >= a.top() - 4;
+        const bool columnToTheRight = b.left() >= a.right();
+        QVERIFY2(below || columnToTheRight,
+                 qPrintable(chain[i - 1]->objectName() + " -> " + chain[i]->objectName()));
     }
 }
 
