@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   qt6-translations-l10n
 )
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: first a normal build, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
-# for 20 seconds over its corpus.
+# Installs what is missing, checks that every tracked source follows .clang-format, then
+# builds and runs every test: first a normal build, then the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for 20 seconds over
+# its corpus.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
+
+# Formatting first: a source off the house style fails in a second, before any build.
+git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
 
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"

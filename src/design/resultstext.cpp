@@ -102,15 +102,18 @@ StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char s
     return w.take();
 }
 
-StyledText LongResultsText(const DesignPageInput& in, const std::string& restraintStepText,
-                           const DesignValues& v, const SectionCheck& c) {
-    Writer w(in.decimalSeparator);
-    auto item = [](const auto& table, int index) -> std::string {
-        if (index < 0 || index >= static_cast<int>(table.size()))
-            return {};
-        return table[static_cast<std::size_t>(index)];
-    };
+namespace {
 
+// The text of a list item, empty for an index outside the list.
+template <typename Table> std::string item(const Table& table, int index) {
+    if (index < 0 || index >= static_cast<int>(table.size()))
+        return {};
+    return table[static_cast<std::size_t>(index)];
+}
+
+// What the user entered: material, section, limits and the service conditions.
+void inputData(Writer& w, const DesignPageInput& in, const std::string& restraintStepText,
+               const SectionCheck& c) {
     w.heading("Исходные данные.");
     w.plain();
     w.plain("Тип материала Plankora - " + item(kGradeCodes, in.grade) + ".");
@@ -138,7 +141,10 @@ StyledText LongResultsText(const DesignPageInput& in, const std::string& restrai
                 "напряжения от суммарных нагрузок.");
     w.geometry(c);
     w.plain();
+}
 
+// The material's table values and the design values after the coefficients.
+void designProperties(Writer& w, const DesignValues& v, const SectionCheck& c) {
     w.heading("Расченые характеристики.");
     w.plain();
     w.plain("Сопротивление на изгиб по таблице 7[1] R' = " + w.F(v.R0, 1) + " МПа.");
@@ -146,13 +152,15 @@ StyledText LongResultsText(const DesignPageInput& in, const std::string& restrai
     w.plain("Модуль упругости по таблице 8[1] Е' = " + w.F(v.E0, 0) + " МПа.");
     w.plain("Коэффициенты условий работы.");
     w.coefficients(v, c);
-    const std::string R = w.F(c.R, 1);
-    w.plain("Расчетное сопротивление на изгиб R = R'*mв*mт*mд*mб*mсл*ma/Yh = " + R + " МПа.");
+    w.plain("Расчетное сопротивление на изгиб R = R'*mв*mт*mд*mб*mсл*ma/Yh = " + w.F(c.R, 1) +
+            " МПа.");
     w.plain("Расчетное сопротивление скалыванию Rск = Rск'*mв*mт*mд*mб*mсл*ma/Yh = " +
             w.F(c.Rsh, 1) + " МПа.");
     w.plain("Расчетный модуль упругости Е = Е'*mв*mт*mд = " + w.F(v.E, 1) + " МПа.");
     w.plain();
+}
 
+void bendingCheck(Writer& w, const SectionCheck& c) {
     const std::string M = w.F(c.MaxM, 0), Mcap = w.F(c.Mcap, 0);
     w.heading("Расчет на изгиб.");
     w.plain();
@@ -165,7 +173,9 @@ StyledText LongResultsText(const DesignPageInput& in, const std::string& restrai
                         : " Так как Mmax > M (" + M + " кг*м > " + Mcap +
                               " кг*м), прочность сечения на изгиб не обеспечена.");
     w.plain();
+}
 
+void shearCheck(Writer& w, const SectionCheck& c) {
     const std::string Q = w.F(c.MaxQ, 0), Qcap = w.F(c.Qcap, 0);
     w.heading("Расчет на сдвиг.");
     w.plain();
@@ -178,8 +188,10 @@ StyledText LongResultsText(const DesignPageInput& in, const std::string& restrai
                       : " Так как Qmax > Q (" + Q + " кг > " + Qcap +
                             " кг), прочность сечения на сдвиг не обеспечена.");
     w.plain();
+}
 
-    const std::string G = w.F(c.sigma, 1);
+void stabilityCheck(Writer& w, const SectionCheck& c) {
+    const std::string G = w.F(c.sigma, 1), R = w.F(c.R, 1);
     w.heading("Расчет устойчивости плоской формы деформирования.");
     w.plain();
     w.plain("Расчет выполняется в соответствии с [2].");
@@ -199,7 +211,9 @@ StyledText LongResultsText(const DesignPageInput& in, const std::string& restrai
                 : " Так как Gmax > R (" + G + " МПа > " + R +
                       " МПа), устойчивость плоской формы деформирования не обеспечена.");
     w.plain();
+}
 
+void deflectionCheck(Writer& w, const SectionCheck& c) {
     const std::string fLimit = w.F(c.fLimit, 0);
     w.heading("Расчет по прогибам.");
     w.plain();
@@ -212,12 +226,29 @@ StyledText LongResultsText(const DesignPageInput& in, const std::string& restrai
                                  " мм, что меньше чем максимальный, то расчет по прогибам "
                                  "неудовлетворителен.");
     w.plain();
+}
+
+void references(Writer& w) {
     w.heading("Литература.");
     w.plain();
     w.plain("[1] СТО 60417283-019-2010 ''Деревянные коснтрукции. Многослойный клееный из шпона "
             "материал Plankora (Планкора). Общие технические требования.''");
     w.plain("[2] СТО 36554501-002-2010 ''Деревянные клееные и цельнодеревянные конструкции. "
             "Методы проектирования и расчета.''");
+}
+
+} // namespace
+
+StyledText LongResultsText(const DesignPageInput& in, const std::string& restraintStepText,
+                           const DesignValues& v, const SectionCheck& c) {
+    Writer w(in.decimalSeparator);
+    inputData(w, in, restraintStepText, c);
+    designProperties(w, v, c);
+    bendingCheck(w, c);
+    shearCheck(w, c);
+    stabilityCheck(w, c);
+    deflectionCheck(w, c);
+    references(w);
     return w.take();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace plankora {
 
@@ -28,98 +29,128 @@ Error notANumber(std::string_view text) {
     return Error{"\"" + shown + "\" не является правильным числом."};
 }
 
-Result<double> parseNumber(std::string_view text, char sep) {
-    if (text.empty() || text.size() > kMaxNumberText)
-        return notANumber(text);
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = 0;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-')
-        negative = text[i++] == '-';
-    {
-        // The usual text first: digits with at most one separator, no exponent, 15 digits at
-        // most (exact in a double, so one division by a power of ten rounds correctly).
-        std::uint64_t mantissa = 0;
-        int digits = 0, digitsBeforeSep = -1;
-        std::size_t k = i;
-        for (; k < text.size(); ++k) {
-            const unsigned d = static_cast<unsigned char>(text[k]) - unsigned{'0'};
-            if (d < 10) {
-                mantissa = mantissa * 10 + d;
-                ++digits;
-            } else if (text[k] == sep && digitsBeforeSep < 0) {
-                digitsBeforeSep = digits;
-            } else {
-                break;
-            }
-        }
-        if (k == text.size() && digits > 0 && digits <= 15) {
-            const int fraction = digitsBeforeSep < 0 ? 0 : digits - digitsBeforeSep;
-            const double v = static_cast<double>(mantissa) / kPow10[fraction];
-            return negative ? -v : v;
+namespace {
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual text: digits with at most one separator, no exponent, 15 digits at most (exact in
+// a double, so one division by a power of ten rounds correctly). `digits` has no sign.
+std::optional<double> plainDecimal(std::string_view digits, char sep) {
+    std::uint64_t mantissa = 0;
+    int count = 0, countBeforeSep = -1;
+    for (char c : digits) {
+        const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (d < 10) {
+            mantissa = mantissa * 10 + d;
+            ++count;
+        } else if (c == sep && countBeforeSep < 0) {
+            countBeforeSep = count;
+        } else {
+            return std::nullopt;
         }
     }
-    // Everything else: check the shape and collect the digits; numbers of at most 15
-    // significant digits and a power of ten up to 22 are still converted exactly right here,
-    // longer ones by the C library.
-    int mantissaDigits = 0, significant = 0, fractionDigits = 0;
-    std::uint64_t mantissa = 0;
+    if (count == 0 || count > 15)
+        return std::nullopt;
+    const int fraction = countBeforeSep < 0 ? 0 : count - countBeforeSep;
+    return static_cast<double>(mantissa) / kPow10[fraction];
+}
+
+// The digits before an exponent: their value (the first 19 significant ones) and shape.
+struct Mantissa {
+    std::uint64_t value = 0;
+    int digits = 0, significant = 0, fractionDigits = 0;
     bool seenSep = false;
+    std::size_t end = 0; ///< index of the first character after them
+};
+
+Mantissa scanMantissa(std::string_view text, std::size_t i, char sep) {
+    Mantissa m;
     for (; i < text.size(); ++i) {
         char c = text[i];
         if (isDigit(c)) {
-            ++mantissaDigits;
-            if (seenSep)
-                ++fractionDigits;
-            if (mantissa != 0 || c != '0')
-                ++significant;
-            if (significant <= 19)
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        } else if (c == sep && !seenSep) {
-            seenSep = true;
+            ++m.digits;
+            if (m.seenSep)
+                ++m.fractionDigits;
+            if (m.value != 0 || c != '0')
+                ++m.significant;
+            if (m.significant <= 19)
+                m.value = m.value * 10 + static_cast<std::uint64_t>(c - '0');
+        } else if (c == sep && !m.seenSep) {
+            m.seenSep = true;
         } else {
             break;
         }
     }
-    if (mantissaDigits == 0)
-        return notANumber(text);
-    const std::size_t mantissaEnd = i;
+    m.end = i;
+    return m;
+}
+
+// The exponent that ends the text ("e-5", "E+12"), or 0 when there is none; no value when
+// what follows the mantissa is not a whole exponent.
+std::optional<long> scanExponent(std::string_view text, std::size_t i) {
+    if (i == text.size())
+        return 0;
+    if (text[i] != 'e' && text[i] != 'E')
+        return std::nullopt;
+    ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     long exponent = 0;
-    if (i < text.size()) {
-        if (text[i] != 'e' && text[i] != 'E')
-            return notANumber(text);
-        ++i;
-        bool expNegative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            expNegative = text[i++] == '-';
-        int expDigits = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits)
-            if (exponent < 100000)
-                exponent = exponent * 10 + (text[i] - '0');
-        if (expDigits == 0 || i != text.size())
-            return notANumber(text);
-        if (expNegative)
-            exponent = -exponent;
-    }
-    const long power = exponent - fractionDigits;
-    if (significant <= 15 && power >= -22 && power <= 22) {
-        double v = static_cast<double>(mantissa);
-        v = power < 0 ? v / kPow10[-power] : v * kPow10[power];
-        return negative ? -v : v;
-    }
-    // the standard library (locale-independent), on the text rewritten with a point separator
-    std::string plain(text.substr(0, mantissaEnd));
-    if (seenSep)
+    int digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
+        if (exponent < 100000)
+            exponent = exponent * 10 + (text[i] - '0');
+    if (digits == 0 || i != text.size())
+        return std::nullopt;
+    return negative ? -exponent : exponent;
+}
+
+// The standard library's conversion (locale-independent), on the text rewritten with a point
+// separator; no value when it fails or overflows.
+std::optional<double> libraryConversion(std::string_view text, const Mantissa& m, char sep) {
+    std::string plain(text.substr(0, m.end));
+    if (m.seenSep)
         std::replace(plain.begin(), plain.end(), sep, '.');
-    plain += text.substr(mantissaEnd);
+    plain += text.substr(m.end);
     double v = 0;
     const char* first = plain.c_str() + (plain[0] == '+' ? 1 : 0); // from_chars takes no '+'
     auto res = std::from_chars(first, plain.c_str() + plain.size(), v);
     if (res.ec != std::errc() || res.ptr != plain.c_str() + plain.size() || !std::isfinite(v))
-        return notANumber(text);
+        return std::nullopt;
     return v;
+}
+
+} // namespace
+
+Result<double> parseNumber(std::string_view text, char sep) {
+    if (text.empty() || text.size() > kMaxNumberText)
+        return notANumber(text);
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-')
+        negative = text[i++] == '-';
+    if (auto v = plainDecimal(text.substr(i), sep))
+        return negative ? -*v : *v;
+    // Everything else: check the shape and collect the digits; numbers of at most 15
+    // significant digits and a power of ten up to 22 are still converted exactly right here,
+    // longer ones by the C library.
+    const Mantissa m = scanMantissa(text, i, sep);
+    if (m.digits == 0)
+        return notANumber(text);
+    const std::optional<long> exponent = scanExponent(text, m.end);
+    if (!exponent)
+        return notANumber(text);
+    const long power = *exponent - m.fractionDigits;
+    if (m.significant <= 15 && power >= -22 && power <= 22) {
+        double v = static_cast<double>(m.value);
+        v = power < 0 ? v / kPow10[-power] : v * kPow10[power];
+        return negative ? -v : v;
+    }
+    if (auto v = libraryConversion(text, m, sep))
+        return *v;
+    return notANumber(text);
 }
 
 std::string withDecimalSeparator(std::string_view text, char sep) {

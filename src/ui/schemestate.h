@@ -10,14 +10,14 @@
 namespace plankora::ui {
 
 struct SchemeState {
-    std::vector<TProlet> Prolets;            ///< general scheme, rebuilt by every solve
+    std::vector<TProlet> Prolets; ///< general scheme, rebuilt by every solve
     std::vector<std::int32_t> NodeKinds;
-    std::vector<TProlet> ProletsSimple;      ///< simplified scheme
+    std::vector<TProlet> ProletsSimple; ///< simplified scheme
     std::vector<std::int32_t> NodeKindsSimple;
     float MaxM = 0;    ///< kg*m, of whichever scheme was solved or checked last
     float MaxMNeg = 0; ///< |most negative moment| of the last general solve
     float MaxMPos = 0;
-    float MaxQ = 0;    ///< kg
+    float MaxQ = 0; ///< kg
     bool Calculated = false;
     float SchemeScale = 0; ///< pixels per metre of the scheme picture
 };

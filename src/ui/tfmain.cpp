@@ -18,7 +18,7 @@
 
 namespace plankora::ui {
 
-const QString TFMain::kTitle = QStringLiteral("Plankora 1.5");
+const QString TFMain::kTitle = QStringLiteral("Plankora " PLANKORA_VERSION);
 
 TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), m_dialogs(std::move(dialogs)) {

@@ -6,19 +6,42 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace plankora;
 using plankora::testing::typicalBeam;
 
+// The 168 sections made, written out: each width with its heights, ascending; the five
+// widest are made in all nineteen.
 TEST(Assortment, TwelveWidthsOfAscendingHeights) {
+    struct Row {
+        float width;
+        std::vector<float> heights;
+    };
+    const std::vector<float> allHeights = {120, 150, 160, 200, 220, 240, 260, 300, 360, 400,
+                                           420, 450, 500, 600, 700, 800, 850, 900, 1250};
+    const Row made[] = {
+        {21, {120, 150, 160, 200, 220, 240, 260}},
+        {27, {120, 150, 160, 200, 220, 240, 260, 300}},
+        {30, {120, 150, 160, 200, 220, 240, 260, 300, 360}},
+        {33, {120, 150, 160, 200, 220, 240, 260, 300, 360, 400}},
+        {36, {120, 150, 160, 200, 220, 240, 260, 300, 360, 400, 420, 450}},
+        {39, {120, 150, 160, 200, 220, 240, 260, 300, 360, 400, 420, 450, 500}},
+        {45, {120, 150, 160, 200, 220, 240, 260, 300, 360, 400, 420, 450, 500, 600}},
+        {51, allHeights},
+        {63, allHeights},
+        {75, allHeights},
+        {90, allHeights},
+        {100, allHeights},
+    };
     Assortment a = BuildAssortment();
     std::size_t total = 0;
-    const std::size_t counts[] = {7, 8, 9, 10, 12, 13, 14, 19, 19, 19, 19, 19};
     for (std::size_t i = 0; i < 12; ++i) {
-        ASSERT_EQ(a[i].size(), counts[i]) << AssortmentWidths[i];
+        const Row& row = made[i];
+        ASSERT_EQ(a[i].size(), row.heights.size()) << row.width;
         for (std::size_t j = 0; j < a[i].size(); ++j) {
-            EXPECT_FLOAT_EQ(a[i][j].width, AssortmentWidths[i]);
-            EXPECT_FLOAT_EQ(a[i][j].height, AssortmentHeights[j]);
+            EXPECT_FLOAT_EQ(a[i][j].width, row.width) << row.width << "x" << row.heights[j];
+            EXPECT_FLOAT_EQ(a[i][j].height, row.heights[j]) << row.width << "x" << row.heights[j];
         }
         total += a[i].size();
     }

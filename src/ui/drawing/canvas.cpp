@@ -94,6 +94,82 @@ void Canvas::stamp(int x, int y) {
         plot(x + d.x(), y + d.y(), rgb);
 }
 
+namespace {
+
+// A sloping line's pixel path from (x0, y0) to (x1, y1), and whether its last point is drawn.
+struct Segment {
+    long long x0, y0, x1, y1;
+    bool drawEnd;
+};
+
+// Cuts a line reaching far outside to a box `margin` + 64 pixels larger than a `width` x
+// `height` picture; what lies beyond the box never shows. False when nothing is inside.
+bool clipToBox(Segment& s, int width, int height, int margin) {
+    const double box = 64 + margin;
+    const double left = -box, top = -box;
+    const double right = width + box, bottom = height + box;
+    double t0 = 0, t1 = 1;
+    const double ddx = static_cast<double>(s.x1 - s.x0), ddy = static_cast<double>(s.y1 - s.y0);
+    // Liang-Barsky: narrow [t0, t1] by each side of the box
+    const double p[4] = {-ddx, ddx, -ddy, ddy};
+    const double q[4] = {static_cast<double>(s.x0) - left, right - static_cast<double>(s.x0),
+                         static_cast<double>(s.y0) - top, bottom - static_cast<double>(s.y0)};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const long long cx0 = std::llround(static_cast<double>(s.x0) + t0 * ddx);
+    const long long cy0 = std::llround(static_cast<double>(s.y0) + t0 * ddy);
+    const long long cx1 = std::llround(static_cast<double>(s.x0) + t1 * ddx);
+    const long long cy1 = std::llround(static_cast<double>(s.y0) + t1 * ddy);
+    if (t1 < 1)
+        s.drawEnd = true; // the real end lies beyond the box
+    s.x0 = cx0;
+    s.y0 = cy0;
+    s.x1 = cx1;
+    s.y1 = cy1;
+    return true;
+}
+
+// Bresenham: calls `stampAt` at every point of the segment's path.
+template <typename Stamp> void walkSloping(Segment s, Stamp stampAt) {
+    long long x0 = s.x0, y0 = s.y0;
+    const long long dx = std::llabs(s.x1 - x0);
+    const long long dy = -std::llabs(s.y1 - y0);
+    const int sx = x0 < s.x1 ? 1 : -1;
+    const int sy = y0 < s.y1 ? 1 : -1;
+    long long err = dx + dy;
+    while (true) {
+        const bool atEnd = x0 == s.x1 && y0 == s.y1;
+        if (atEnd && !s.drawEnd)
+            break;
+        stampAt(x0, y0);
+        if (atEnd)
+            break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+} // namespace
+
 void Canvas::lineTo(int x, int y) {
     const int fromX = m_x;
     const int fromY = m_y;
@@ -128,68 +204,13 @@ void Canvas::lineTo(int x, int y) {
         return;
     }
 
-    // Sloping lines: Bresenham. A line reaching far outside is first cut to a box a little
-    // larger than the picture; what lies beyond the box never shows.
-    long long x0 = fromX, y0 = fromY, x1 = x, y1 = y;
-    bool drawEnd = !thin;
+    // Sloping lines: a line reaching far outside is first cut down to what can show.
+    Segment s{fromX, fromY, x, y, !thin};
     constexpr long long kFar = 1 << 15;
-    if (std::llabs(x1 - x0) > kFar || std::llabs(y1 - y0) > kFar) {
-        const double box = 64 + margin;
-        const double left = -box, top = -box;
-        const double right = width() + box, bottom = height() + box;
-        double t0 = 0, t1 = 1;
-        const double ddx = static_cast<double>(x1 - x0), ddy = static_cast<double>(y1 - y0);
-        // Liang-Barsky: narrow [t0, t1] by each side of the box
-        const double p[4] = {-ddx, ddx, -ddy, ddy};
-        const double q[4] = {static_cast<double>(x0) - left, right - static_cast<double>(x0),
-                             static_cast<double>(y0) - top, bottom - static_cast<double>(y0)};
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0) {
-                if (q[i] < 0)
-                    return;
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-        }
-        if (t0 > t1)
-            return;
-        const long long cx0 = std::llround(static_cast<double>(x0) + t0 * ddx);
-        const long long cy0 = std::llround(static_cast<double>(y0) + t0 * ddy);
-        const long long cx1 = std::llround(static_cast<double>(x0) + t1 * ddx);
-        const long long cy1 = std::llround(static_cast<double>(y0) + t1 * ddy);
-        if (t1 < 1)
-            drawEnd = true; // the real end lies beyond the box
-        x0 = cx0;
-        y0 = cy0;
-        x1 = cx1;
-        y1 = cy1;
-    }
-    const long long dx = std::llabs(x1 - x0);
-    const long long dy = -std::llabs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    long long err = dx + dy;
-    while (true) {
-        const bool atEnd = x0 == x1 && y0 == y1;
-        if (atEnd && !drawEnd)
-            break;
-        stampAt(x0, y0);
-        if (atEnd)
-            break;
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    if ((std::llabs(s.x1 - s.x0) > kFar || std::llabs(s.y1 - s.y0) > kFar) &&
+        !clipToBox(s, width(), height(), margin))
+        return;
+    walkSloping(s, stampAt);
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
