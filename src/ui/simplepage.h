@@ -37,6 +37,9 @@ public:
     /// The page's texts, states and chosen scheme as the core reads them.
     SimplePageTexts pageTexts() const;
 
+    /// Loads the simplified scheme file at `path` as "Загрузить" does after its dialog.
+    void loadSchemeFile(const QString& path);
+
 private:
     // Event handlers; every change on the page ends in the solver.
     void schemeClick(int scheme); // sb1Click ... sb3lrClick
