@@ -1,6 +1,7 @@
 #include "generalfile.h"
 #include "schemekind.h"
 #include "simplefile.h"
+#include "textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,8 @@ using namespace plankora;
 
 namespace {
 
-std::string crlf(std::initializer_list<const char*> lines) {
-    std::string out;
-    for (const char* line : lines)
-        out += std::string(line) + "\r\n";
-    return out;
+std::string crlf(const std::vector<std::string>& lines) {
+    return JoinLinesCrLf(lines);
 }
 
 GeneralSchemeFile generalWithLoads(int loads) {
