@@ -1,15 +1,38 @@
+#include "programicon.h"
 #include "tfmain.h"
 #include "translation.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plankora"));
+    QApplication::setApplicationVersion(QStringLiteral("1.5"));
     QApplication::setApplicationDisplayName(plankora::ui::TFMain::kTitle);
     plankora::ui::installQtTranslation(); // Qt's own dialogs and menus in Russian when installed
+    // The desktop entry that the task bar takes the name and icon from.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.plankora.Plankora"));
+    QApplication::setWindowIcon(plankora::ui::ProgramIcon());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Расчет балок из клееного шпона"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("Файл расчетной схемы (общей или упрощенной)"),
+                                 QStringLiteral("[file]"));
+    parser.process(app);
 
     plankora::ui::TFMain window;
     window.show();
+    // A scheme file from the command line is opened once the window is on screen, so that
+    // its messages appear over it; a file that cannot be read leaves the empty scheme.
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) {
+        const QString path = files.constFirst();
+        QTimer::singleShot(0, &window, [&window, path] { window.openSchemeFile(path); });
+    }
     return app.exec();
 }

@@ -4,6 +4,7 @@
 /// Qt one, tests install a recorder that captures messages and answers dialogs.
 
 #include <QString>
+#include <QUrl>
 
 namespace plankora::ui {
 
@@ -22,6 +23,8 @@ public:
                                  const QString& defaultSuffix) = 0;
     /// Open dialog; returns the chosen path or an empty string when cancelled.
     virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
+    /// Opens a web address with the desktop's default browser.
+    virtual void openUrl(const QUrl& url) = 0;
 };
 
 } // namespace plankora::ui

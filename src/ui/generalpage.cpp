@@ -730,8 +730,11 @@ void GeneralPage::BSaveClick() {
 
 void GeneralPage::BLoadClick() {
     const QString path = m_dialogs.openFileName(kFileFilter, kFileSuffix);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        loadSchemeFile(path);
+}
+
+void GeneralPage::loadSchemeFile(const QString& path) {
     const QString failed = qs(kLoadFailedMessage);
     const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
     if (!bytes) {

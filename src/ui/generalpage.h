@@ -62,6 +62,10 @@ public slots:
     void BSaveClick();
     void BLoadClick();
 
+public:
+    /// Loads the general scheme file at `path` as "Загрузить" does after its dialog.
+    void loadSchemeFile(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

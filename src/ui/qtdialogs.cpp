@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -80,6 +81,10 @@ QString QtDialogs::openFileName(const QString& filter, const QString& defaultSuf
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
+}
+
+void QtDialogs::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
 }
 
 } // namespace plankora::ui

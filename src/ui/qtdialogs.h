@@ -23,6 +23,7 @@ public:
     QString saveFileName(const QString& proposedName, const QString& filter,
                          const QString& defaultSuffix) override;
     QString openFileName(const QString& filter, const QString& defaultSuffix) override;
+    void openUrl(const QUrl& url) override;
 
 private:
     QWidget* m_owner;

@@ -398,8 +398,11 @@ void SimplePage::bSavClick() {
 
 void SimplePage::Button3Click() {
     const QString path = m_dialogs.openFileName(QString::fromUtf8(kFileFilter), "txt");
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        loadSchemeFile(path);
+}
+
+void SimplePage::loadSchemeFile(const QString& path) {
     // The whole file is checked first: a file that fails changes nothing on the page.
     auto file = LoadSimpleSchemeFile(QFile::encodeName(path).toStdString(), userDecimalSeparator());
     if (!file) {

@@ -37,6 +37,9 @@ public:
     /// The page's texts, states and chosen scheme as the core reads them.
     SimplePageTexts pageTexts() const;
 
+    /// Loads the simplified scheme file at `path` as "Загрузить" does after its dialog.
+    void loadSchemeFile(const QString& path);
+
 public slots:
     // The page's scheme file: "Сохранить" and "Загрузить".
     void bSavClick();

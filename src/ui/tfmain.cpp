@@ -3,14 +3,23 @@
 #include "designpage.h"
 #include "generalpage.h"
 #include "keyfilter.h"
+#include "makerinfo.h"
 #include "numtext.h"
+#include "programicon.h"
 #include "qtdialogs.h"
 #include "referencepage.h"
+#include "schemekind.h"
 #include "simplepage.h"
+#include "svgpicture.h"
+#include "textfile.h"
 
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -29,6 +38,7 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 
     QGuiApplication::setApplicationDisplayName(kTitle);
     setWindowTitle(kTitle);
+    setWindowIcon(ProgramIcon());
     // A fixed single border: a system menu and a minimize button, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -72,37 +82,45 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 
+    acceptFileDrops();
     FormCreate();
 }
 
 TFMain::~TFMain() = default;
 
 void TFMain::buildStrip(QWidget* client) {
-    // The maker's strip under the pages: tagline, address, web address and logo.
-    auto* tagline = new QLabel(QStringLiteral("Расчет балок из клееного шпона"), client);
-    tagline->setObjectName(QStringLiteral("Label9"));
-    tagline->setGeometry(8, 560, 700, 16);
+    // The maker's strip under the pages: tagline, address, web address and logo, all from
+    // the maker's data file; its texts are shown as they are written, never as markup.
+    const MakerInfo maker = BuiltInMakerInfo();
+    const auto label = [client](const char* name, const QString& text, QRect geometry) {
+        auto* l = new QLabel(text, client);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setGeometry(geometry);
+        return l;
+    };
+    QLabel* tagline = label("Label9", maker.tagline, QRect(8, 560, 700, 16));
     QFont bold = tagline->font();
     bold.setBold(true);
     tagline->setFont(bold);
 
-    auto* address = new QLabel(client);
-    address->setObjectName(QStringLiteral("Label10"));
-    address->setGeometry(8, 580, 700, 16);
+    label("Label10", maker.address, QRect(8, 580, 700, 16));
 
-    auto* web = new QLabel(client);
-    web->setObjectName(QStringLiteral("Label11"));
-    web->setGeometry(8, 600, 700, 16);
+    m_web = maker.web;
+    QLabel* web = Label11 = label("Label11", maker.web, QRect(8, 600, 700, 16));
+    web->adjustSize(); // the link is only as wide as its text
     QFont underlined = web->font();
     underlined.setUnderline(true);
     web->setFont(underlined);
     QPalette blue = web->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     web->setPalette(blue);
+    web->setCursor(Qt::PointingHandCursor);
+    web->setToolTip(maker.web);
+    web->installEventFilter(this);
 
-    auto* logo = new QLabel(client);
-    logo->setObjectName(QStringLiteral("Image4"));
-    logo->setGeometry(857, 557, 120, 70);
+    QLabel* logo = label("Image4", QString(), QRect(857, 557, 120, 70));
+    logo->setPixmap(QPixmap::fromImage(SvgPicture(maker.logoSvg, logo->size())));
 }
 
 void TFMain::buildKeyboard() {
@@ -141,6 +159,80 @@ void TFMain::FormCreate() {
         yf->setText(QString::fromStdString(formatGeneral(0.9, 15, sep)));
     if (auto* shpon = findChild<QLineEdit*>(QStringLiteral("leShpon")))
         shpon->setText(QString::fromStdString(formatGeneral(3.2, 15, sep)));
+}
+
+void TFMain::Label11Click() {
+    const QUrl url(m_web, QUrl::StrictMode);
+    if (url.isValid() &&
+        (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        m_dialogs->openUrl(url);
+}
+
+void TFMain::openSchemeFile(const QString& path) {
+    const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
+    if (bytes && LooksLikeSimpleScheme(*bytes)) {
+        PageControl2->setCurrentWidget(m_simple);
+        m_simple->loadSchemeFile(path);
+        return;
+    }
+    // A general scheme, or a file that cannot be read: the general page's load judges it
+    // and shows its message.
+    PageControl2->setCurrentWidget(m_general);
+    m_general->loadSchemeFile(path);
+}
+
+void TFMain::acceptFileDrops() {
+    // Fields and documents take drops of their own; a scheme file dropped anywhere on the
+    // window is caught before them.
+    setAcceptDrops(true);
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+namespace {
+
+// The one local file a drag carries, or an empty text.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (watched == Label11 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            Label11Click();
+            return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (droppedFile(drag->mimeData()).isEmpty())
+            break;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedFile(drop->mimeData());
+        if (path.isEmpty())
+            break;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        openSchemeFile(path);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace plankora::ui

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QLabel;
 class QTabWidget;
 
 namespace plankora::ui {
@@ -40,11 +41,24 @@ public:
     /// Writes the start values that depend on the user's number format.
     void FormCreate();
 
+    /// Opens the maker's web address with the desktop's browser.
+    void Label11Click();
+
+    /// Opens a scheme file given from outside (command line, a file dropped on the window):
+    /// a simplified scheme on its page when the content says so, else a general scheme,
+    /// with the same checks and messages as the pages' "Загрузить".
+    void openSchemeFile(const QString& path);
+
+protected:
+    /// Clicks on the web address and scheme files dropped anywhere on the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildStrip(QWidget* client);
     void buildKeyboard();
     /// Loads (`save` false) or saves the scheme of the page shown, if it has one.
     void schemeFileOfShownPage(bool save);
+    void acceptFileDrops();
 
     SchemeState m_state;
     std::unique_ptr<Dialogs> m_dialogs;
@@ -54,6 +68,8 @@ private:
     SimplePage* m_simple = nullptr;
     DesignPage* m_design = nullptr;
     ReferencePage* m_reference = nullptr;
+    QString m_web; ///< the maker's web address
+    QLabel* Label11 = nullptr;
 };
 
 } // namespace plankora::ui

@@ -27,6 +27,7 @@ public:
         QString suffix;
     };
     std::vector<FileAsk> fileAsks;
+    std::vector<QUrl> openedUrls; ///< web addresses the program asked the browser to open
 
     void message(const QString& text) override { shown.push_back({Message, text}); }
     void errorInfo(const QString& text) override { shown.push_back({ErrorInfo, text}); }
@@ -40,6 +41,8 @@ public:
         fileAsks.push_back({false, QString(), filter, defaultSuffix});
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
+
+    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
 
     /// The one message shown since the last clear, or a note that there was none or more.
     QString only() const {

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -69,6 +71,7 @@ private slots:
     void designCheckAndSelection();
     void sevenDigitLoadValue();
     void saveDialogInRussian();
+    void referencePageAndStrip();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -165,6 +168,27 @@ void ScreenshotsTest::saveDialogInRussian() {
              qPrintable(headers.join('|')));
     headersShownWhole(view->header());
     saveImage(dialog->grab().toImage(), QStringLiteral("save-dialog.png"));
+}
+
+// The reference page at its top, in the middle and at its end, and the maker's strip.
+void ScreenshotsTest::referencePageAndStrip() {
+    UiWindow ui;
+    QTabWidget* pages = ui.window->pages();
+    pages->setCurrentIndex(3);
+    QScrollBar* bar = ui.find<QScrollArea>("ScrollBox1")->verticalScrollBar();
+    const QDir dir(QStringLiteral(PLANKORA_SCREENSHOT_DIR));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    const struct {
+        const char* name;
+        int value;
+    } positions[] = {{"top", 0}, {"middle", bar->maximum() / 2}, {"end", bar->maximum()}};
+    for (const auto& position : positions) {
+        bar->setValue(position.value);
+        const QString path = dir.filePath(QStringLiteral("reference-%1.png").arg(position.name));
+        QVERIFY2(ui.window->grab().toImage().save(path), qPrintable(path));
+    }
+    const QImage strip = ui.window->grab(QRect(0, 553, 985, 78)).toImage();
+    QVERIFY(strip.save(dir.filePath(QStringLiteral("strip.png"))));
 }
 
 QTEST_MAIN(ScreenshotsTest)

@@ -1,6 +1,8 @@
 // The main window as it starts: caption, size, pages, start values.
 
+#include "makerinfo.h"
 #include "qtdialogs.h"
+#include "svgpicture.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -31,6 +33,10 @@ private slots:
     void keyboardShortcuts();
     void tabOrderFollowsThePage_data();
     void tabOrderFollowsThePage();
+    void stripShowsTheMakerAndItsWebAddress();
+    void clickOnTheWebAddressOpensItInTheBrowser();
+    void makerDataIsReadFromItsFile();
+    void windowIconInEverySize();
 };
 
 void TFMainTest::captionSizeAndPages() {
@@ -319,6 +325,90 @@ void TFMainTest::tabOrderFollowsThePage() {
         QVERIFY2(below || columnToTheRight,
                  qPrintable(chain[i - 1]->objectName() + " -> " + chain[i]->objectName()));
     }
+}
+
+void TFMainTest::stripShowsTheMakerAndItsWebAddress() {
+    UiWindow ui;
+    auto* tagline = ui.find<QLabel>("Label9");
+    QCOMPARE(tagline->text(), QStringLiteral("Расчет балок из клееного шпона"));
+    const QString address = ui.find<QLabel>("Label10")->text();
+    QVERIFY(address.contains(QStringLiteral("Тел.")));
+    QVERIFY(address.contains(QStringLiteral("факс")));
+    auto* web = ui.find<QLabel>("Label11");
+    QCOMPARE(web->text(), QStringLiteral("https://plankora.example"));
+    QVERIFY(web->font().underline());
+    QCOMPARE(web->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(web->cursor().shape(), Qt::PointingHandCursor);
+    for (const char* name : {"Label9", "Label10", "Label11"}) {
+        auto* label = ui.find<QLabel>(name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->isVisible());
+        // all three fit beside the logo and above the window's bottom edge
+        QVERIFY(label->geometry().right() < ui.find<QLabel>("Image4")->x());
+        QVERIFY(label->geometry().bottom() < 631);
+    }
+
+    // the logo at the right: drawn, in the window's colours around a wood-coloured section
+    auto* logo = ui.find<QLabel>("Image4");
+    QCOMPARE(logo->geometry().right(), 976);
+    const QImage shot = logo->grab().toImage();
+    int drawn = 0;
+    const QColor face = logo->palette().color(QPalette::Window);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixelColor(x, y) != face;
+    QVERIFY2(drawn > shot.width() * shot.height() / 8, qPrintable(QString::number(drawn)));
+}
+
+void TFMainTest::clickOnTheWebAddressOpensItInTheBrowser() {
+    UiWindow ui;
+    QTest::mouseClick(ui.find<QLabel>("Label11"), Qt::LeftButton);
+    QCOMPARE(ui.dialogs->openedUrls.size(), std::size_t(1));
+    QCOMPARE(ui.dialogs->openedUrls.front(), QUrl(QStringLiteral("https://plankora.example")));
+    // the other labels of the strip are no links; a right click opens nothing
+    QTest::mouseClick(ui.find<QLabel>("Label10"), Qt::LeftButton);
+    QTest::mouseClick(ui.find<QLabel>("Label11"), Qt::RightButton);
+    QCOMPARE(ui.dialogs->openedUrls.size(), std::size_t(1));
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+void TFMainTest::makerDataIsReadFromItsFile() {
+    const MakerInfo built = BuiltInMakerInfo();
+    QVERIFY(!SvgPicture(built.logoSvg, QSize(120, 70)).isNull());
+
+    // a rebranded file: texts taken as they are written (markup stays text), the logo cut out
+    // whole with its namespace, unknown entries skipped
+    const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<maker>
+  <tagline>  Балки   &lt;b&gt;из шпона&lt;/b&gt; </tagline>
+  <slogan>ignored</slogan>
+  <address>г. Образцовск,
+      тел. 0</address>
+  <web> https://beams.example/ru </web>
+  <logo><!-- a square --><svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ff0000"/></svg></logo>
+</maker>)";
+    const MakerInfo info = ParseMakerInfo(xml);
+    QCOMPARE(info.tagline, QStringLiteral("Балки <b>из шпона</b>"));
+    QCOMPARE(info.address, QStringLiteral("г. Образцовск, тел. 0"));
+    QCOMPARE(info.web, QStringLiteral("https://beams.example/ru"));
+    const QImage red = SvgPicture(info.logoSvg, QSize(20, 20));
+    QVERIFY(!red.isNull());
+    QCOMPARE(red.pixelColor(10, 10), QColor(Qt::red));
+
+    // a broken file gives empty entries, not a crash or half a logo
+    const MakerInfo broken = ParseMakerInfo("<maker><web>x</web><logo><svg><rect></logo>");
+    QVERIFY(broken.logoSvg.isEmpty());
+    QVERIFY(ParseMakerInfo("<other/>").web.isEmpty());
+}
+
+void TFMainTest::windowIconInEverySize() {
+    UiWindow ui;
+    const QIcon icon = ui.window->windowIcon();
+    QVERIFY(!icon.isNull());
+    for (int size : kIconSizes)
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+    QCOMPARE(ui.window->windowTitle(), QStringLiteral("Plankora 1.5"));
 }
 
 QTEST_MAIN(TFMainTest)
