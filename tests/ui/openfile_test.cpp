@@ -109,7 +109,7 @@ void OpenFileTest::filesThatCannotBeReadLeaveTheEmptyScheme() {
     letters.replace(0, 1, "x");
     const QString badSimple = writeFile(dir, QStringLiteral("simple.txt"), letters);
     const QString points = writeFile(dir, QStringLiteral("point.txt"),
-                                     "0\r\n2\r\n3\r\n4.5\r\n0\r\n1\r\n"); // other separator
+                                     "0\r\n2\r\n3\r\n4,5.1\r\n0\r\n1\r\n"); // two separators
     for (const QString& path : {missing, dir.path(), broken, badSimple, points, QString()}) {
         UiWindow ui;
         ui.window->openSchemeFile(path);
