@@ -27,6 +27,8 @@ std::string reason(int err) {
         return "это папка";
     case ENOTDIR:
         return "неверный путь";
+    case EEXIST:
+        return "файл уже существует";
     default:
         return "системная ошибка " + std::to_string(err);
     }
@@ -68,7 +70,7 @@ Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxByte
     return data;
 }
 
-Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
+Status SaveFileAtomically(const std::string& path, const std::string& bytes, bool replace) {
     std::random_device rd;
     const std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000u);
     auto fail = [&](const char* what, int err) -> Status {
@@ -98,9 +100,33 @@ Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
     }
     if (::close(fd) != 0)
         return fail("запись", errno);
-    if (::rename(tmp.c_str(), path.c_str()) != 0)
-        return fail("замена", errno);
+    if (replace) {
+        if (::rename(tmp.c_str(), path.c_str()) != 0)
+            return fail("замена", errno);
+        return Done{};
+    }
+    // A new name for the same file fails when the target exists, whoever made it meanwhile.
+    if (::link(tmp.c_str(), path.c_str()) != 0)
+        return fail("создание", errno);
+    ::unlink(tmp.c_str());
     return Done{};
+}
+
+Result<std::string> SaveUnderNewName(const std::string& folder, const std::string& stem,
+                                     const std::string& extension, const std::string& bytes) {
+    for (int n = 1; n <= 100000; ++n) {
+        const std::string path = folder + "/" + stem + " " + std::to_string(n) + extension;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0)
+            continue;
+        Status saved = SaveFileAtomically(path, bytes, false);
+        if (saved)
+            return path;
+        if (::lstat(path.c_str(), &st) != 0)
+            return saved.error();
+        // taken by someone else meanwhile: the next number
+    }
+    return Error{"Не удалось подобрать новое имя файла в папке \"" + folder + "\"."};
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
