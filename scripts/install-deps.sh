@@ -6,7 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
+  libreoffice-writer-nogui poppler-utils
 )
 
 missing=()

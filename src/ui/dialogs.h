@@ -22,6 +22,9 @@ public:
                                  const QString& defaultSuffix) = 0;
     /// Open dialog; returns the chosen path or an empty string when cancelled.
     virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
+    /// Opens a finished document with the desktop's application for its kind; false when
+    /// nothing could open it.
+    virtual bool openDocument(const QString& path) = 0;
 };
 
 } // namespace plankora::ui

@@ -20,6 +20,7 @@ public:
     QString saveFileName(const QString& proposedName, const QString& filter,
                          const QString& defaultSuffix) override;
     QString openFileName(const QString& filter, const QString& defaultSuffix) override;
+    bool openDocument(const QString& path) override;
 
 private:
     QWidget* m_owner;

@@ -6,6 +6,7 @@
 #include "numtext.h"
 #include "qtdialogs.h"
 #include "referencepage.h"
+#include "reporting.h"
 #include "simplepage.h"
 
 #include <QGuiApplication>
@@ -60,6 +61,17 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     m_reference->setObjectName(QStringLiteral("TabSheet1"));
     PageControl2->addTab(m_reference, QStringLiteral("Справочная информация"));
     PageControl2->setCurrentIndex(0);
+
+    m_reporting = std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_design);
+    Reporting* reporting = m_reporting.get();
+    connect(m_design, &DesignPage::calculationReportRequested, this,
+            [reporting] { reporting->Button1Click(); });
+    connect(m_design, &DesignPage::selectionReportRequested, this,
+            [reporting] { reporting->bReportPictClick(); });
+    connect(m_design, &DesignPage::calculationPdfRequested, this,
+            [reporting] { reporting->calculationPdfClick(); });
+    connect(m_design, &DesignPage::selectionPdfRequested, this,
+            [reporting] { reporting->selectionPdfClick(); });
 
     buildStrip(client);
     setFixedSize(client->size());

@@ -20,6 +20,7 @@ class GeneralPage;
 class SimplePage;
 class DesignPage;
 class ReferencePage;
+class Reporting;
 
 class TFMain : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     NumericKeyFilter& keyFilter() { return *m_keyFilter; }
     QTabWidget* pages() const { return PageControl2; }
     GeneralPage* generalPage() const { return m_general; }
+    Reporting& reporting() { return *m_reporting; }
 
     /// Writes the start values that depend on the user's number format.
     void FormCreate();
@@ -51,6 +53,7 @@ private:
     SimplePage* m_simple = nullptr;
     DesignPage* m_design = nullptr;
     ReferencePage* m_reference = nullptr;
+    std::unique_ptr<Reporting> m_reporting;
 };
 
 } // namespace plankora::ui
