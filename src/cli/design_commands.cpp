@@ -101,13 +101,6 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
     return in;
 }
 
-// The scheme's solved spans and the page's inputs, or the message of the first failure.
-struct Prepared {
-    DesignPageInput input;
-    std::vector<TProlet> prolets;
-    bool simplified = false;
-};
-
 // The simplified scheme's spans as its page leaves them: solved, or none at all when a
 // required field is empty.
 Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) {
@@ -134,8 +127,15 @@ Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) 
                  "недопустимый результат."};
 }
 
-Result<Prepared> prepare(const std::vector<std::string>& args) {
-    auto options = parseOptions(args, kWithValue, kSwitches);
+} // namespace
+
+Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
+                                  const std::set<std::string>& moreWithValue,
+                                  const std::set<std::string>& moreSwitches) {
+    std::set<std::string> withValue = kWithValue, switches = kSwitches;
+    withValue.insert(moreWithValue.begin(), moreWithValue.end());
+    switches.insert(moreSwitches.begin(), moreSwitches.end());
+    auto options = parseOptions(args, withValue, switches);
     if (!options)
         return options.error();
     if (options->positional.size() != 1)
@@ -150,7 +150,7 @@ Result<Prepared> prepare(const std::vector<std::string>& args) {
         auto spans = simplifiedSpans(options->positional[0], *sep);
         if (!spans)
             return spans.error();
-        return Prepared{std::move(*in), std::move(*spans), true};
+        return Prepared{std::move(*in), std::move(*spans), true, {}, {}, *options};
     }
     auto scheme = readGeneralSchemeFile(options->positional[0], *sep);
     if (!scheme)
@@ -158,8 +158,12 @@ Result<Prepared> prepare(const std::vector<std::string>& args) {
     auto solved = SolveGeneralScheme(*scheme);
     if (!solved)
         return solved.error();
-    return Prepared{std::move(*in), std::move(solved->prolets), false};
+    std::vector<TProlet> prolets = solved->prolets;
+    return Prepared{std::move(*in),     std::move(prolets), false,
+                    std::move(*scheme), std::move(*solved), *options};
 }
+
+namespace {
 
 void writeText(JsonWriter& json, const char* name, const StyledText& text) {
     json.key(name);
@@ -210,14 +214,14 @@ void beginVerdict(JsonWriter& json, const char* name, float value, float capacit
     json.value(ok);
 }
 
+} // namespace
+
 int failRun(const DesignFailure& failure) {
     return fail(failure.text);
 }
 
-} // namespace
-
 int runCheck(const std::vector<std::string>& args) {
-    auto prepared = prepare(args);
+    auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
     CheckOutcome out = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
@@ -258,7 +262,7 @@ int runCheck(const std::vector<std::string>& args) {
 }
 
 int runSelect(const std::vector<std::string>& args) {
-    auto prepared = prepare(args);
+    auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
     SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified);
