@@ -1,6 +1,7 @@
 // Pictures of the window for review: the typical use and a three-span beam with a left
 // cantilever and all three kinds of load, every page saved as a PNG in the build tree.
 
+#include "documenttools.h"
 #include "uitest.h"
 
 #include <QComboBox>
@@ -29,6 +30,17 @@ void savePage(const UiWindow& ui, const QString& scenario, int index) {
     pages->setCurrentIndex(shown);
 }
 
+// Pages of a PDF as PNG files "<name>-<page>.png" beside the window's pictures.
+void savePdfPages(const QString& pdf, const QString& name) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    const QDir dir(QStringLiteral(PLANKORA_SCREENSHOT_DIR));
+    QVERIFY(!runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"),
+                                                  QStringLiteral("-png"), pdf, dir.filePath(name)})
+                 .isNull());
+    QVERIFY(QFileInfo::exists(dir.filePath(name + QStringLiteral("-1.png"))));
+}
+
 void savePages(const UiWindow& ui, const QString& scenario) {
     for (int i = 0; i < ui.window->pages()->count(); ++i)
         savePage(ui, scenario, i);
@@ -43,6 +55,7 @@ private slots:
     void typicalUse();
     void threeSpansWithACantilever();
     void designCheckAndSelection();
+    void reports();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -92,6 +105,41 @@ void ScreenshotsTest::designCheckAndSelection() {
     ui.click("bPodbor");
     QVERIFY(ui.dialogs->shown.empty());
     savePage(ui, QStringLiteral("design-selection"), 2);
+}
+
+// Both reports of the typical beam: the documents as the word processor prints them, and the
+// program's own PDF.
+void ScreenshotsTest::reports() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    ui.type("LEValqF", QStringLiteral("100"));
+    ui.enter("LEValqF");
+    ui.window->pages()->setCurrentIndex(2);
+    auto* width = ui.find<QComboBox>("cbB");
+    width->setCurrentIndex(width->findText(QStringLiteral("100")));
+    auto* height = ui.find<QComboBox>("cbH");
+    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+    ui.click("bPodbor");
+    ui.click("BCalc");
+    ui.click("Button1");
+    ui.click("bReportPict");
+    QTemporaryDir scratch;
+    const QString ownCalculation = scratch.filePath(QStringLiteral("calculation.pdf"));
+    const QString ownSelection = scratch.filePath(QStringLiteral("selection.pdf"));
+    ui.dialogs->fileAnswers << ownCalculation << ownSelection;
+    ui.click("bReportPdf");
+    ui.click("bReportPictPdf");
+    QVERIFY(ui.dialogs->shown.empty());
+    QCOMPARE(ui.dialogs->opened.size(), 2);
+    savePdfPages(ownCalculation, QStringLiteral("report-calculation-pdf"));
+    savePdfPages(ownSelection, QStringLiteral("report-selection-pdf"));
+    if (officeProgram().isEmpty())
+        QSKIP("soffice (libreoffice-writer-nogui) is not installed: no pages of the .docx");
+    const QString calculation = convertWithOffice(ui.dialogs->opened[0], scratch.path());
+    const QString selection = convertWithOffice(ui.dialogs->opened[1], scratch.path());
+    QVERIFY(!calculation.isEmpty() && !selection.isEmpty());
+    savePdfPages(calculation, QStringLiteral("report-calculation-docx"));
+    savePdfPages(selection, QStringLiteral("report-selection-docx"));
 }
 
 QTEST_MAIN(ScreenshotsTest)
