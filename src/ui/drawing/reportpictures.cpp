@@ -7,16 +7,19 @@
 namespace plankora::ui {
 
 QImage BlackAndWhite(const QImage& image, const QColor& background) {
-    QImage mono(image.size(), QImage::Format_Mono);
+    QImage mono(image.size(), QImage::Format_Mono); // most significant bit first
     mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     mono.fill(0);
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb paper = background.rgb() & 0xFFFFFF;
+    const QRgb white = 0xFFFFFF, paper = background.rgb() & 0xFFFFFF;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == 0xFFFFFF || (line[x] & 0xFFFFFF) == paper)
-                mono.setPixel(x, y, 1);
+        uchar* bits = mono.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = line[x] & 0xFFFFFF;
+            if (c == white || c == paper)
+                bits[x >> 3] |= static_cast<uchar>(0x80u >> (x & 7));
+        }
     }
     return mono;
 }
