@@ -35,6 +35,7 @@ public:
     void error(const QString& text) override { errors << text; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&) override { return {}; }
+    bool openDocument(const QString&) override { return false; }
 };
 
 std::vector<TProlet> solve(std::vector<std::string> spans, std::vector<LoadRow> loads) {

@@ -49,6 +49,7 @@ public:
         filter = f;
         return openPath;
     }
+    bool openDocument(const QString&) override { return false; }
 };
 
 const char* const kButtons[] = {"sb1",   "sb1l", "sb1lr", "sb2",  "sb2l",
