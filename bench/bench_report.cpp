@@ -2,6 +2,7 @@
 // turned black and white and encoded as PNG, the document model, the .docx zip. A user
 // waits for it after a click, so the whole should stay under 20 ms.
 
+#include "benchbeams.h"
 #include "docxwriter.h"
 #include "generalscheme.h"
 #include "reportpictures.h"
@@ -17,22 +18,6 @@
 using namespace plankora;
 
 namespace {
-
-// Spans of 4,5 m; per span two point loads, two partial loads and one full-span load.
-GeneralSchemeInput beam(int spans) {
-    GeneralSchemeInput in;
-    in.decimalSeparator = ',';
-    for (int i = 0; i < spans; ++i) {
-        const std::string c = std::to_string(i);
-        in.spanTexts.push_back("4,5");
-        in.loads.push_back({c, "F", "250", "1,2", "", ""});
-        in.loads.push_back({c, "F", "125", "3,3", "", ""});
-        in.loads.push_back({c, "q", "80", "0,5", "1,5", ""});
-        in.loads.push_back({c, "q", "40", "2", "2,5", ""});
-        in.loads.push_back({c, "q", "100", "0", "4,5", ""});
-    }
-    return in;
-}
 
 // The scheme picture as the general page draws it, and the rest of the report's input.
 struct Prepared {

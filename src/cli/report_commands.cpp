@@ -61,6 +61,23 @@ Result<std::string> outputPath(const Options& o) {
     return out;
 }
 
+// A design run whose report goes to --out.
+struct ReportRun : Prepared {
+    std::string out;
+    bool replace = false; ///< --force
+};
+
+Result<ReportRun> prepareReportRun(const std::vector<std::string>& args) {
+    auto prepared = prepareDesignRun(args, {"--out"}, {"--force"});
+    if (!prepared)
+        return prepared.error();
+    auto out = outputPath(prepared->options);
+    if (!out)
+        return out.error();
+    const bool replace = prepared->options.flags.count("--force") > 0;
+    return ReportRun{std::move(*prepared), *out, replace};
+}
+
 int writeReport(const ReportDocument& doc, const std::string& path, bool replace) {
     Result<std::string> bytes = endsWith(path, ".pdf") ? ui::PdfBytes(doc) : DocxBytes(doc);
     if (!bytes)
@@ -109,12 +126,9 @@ QImage schemePicture(const Prepared& p, const std::vector<LoadRow>& rows) {
 } // namespace
 
 int runReport(const std::vector<std::string>& args) {
-    auto prepared = prepareDesignRun(args, {"--out"}, {"--force"});
+    auto prepared = prepareReportRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    auto out = outputPath(prepared->options);
-    if (!out)
-        return fail(out.error().message);
     CheckOutcome check = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
     if (check.failure)
         return failRun(*check.failure);
@@ -127,16 +141,13 @@ int runReport(const std::vector<std::string>& args) {
     Result<ReportDocument> doc = BuildCalculationReport(in);
     if (!doc)
         return fail(doc.error().message);
-    return writeReport(*doc, *out, prepared->options.flags.count("--force") > 0);
+    return writeReport(*doc, prepared->out, prepared->replace);
 }
 
 int runReportSelection(const std::vector<std::string>& args) {
-    auto prepared = prepareDesignRun(args, {"--out"}, {"--force"});
+    auto prepared = prepareReportRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    auto out = outputPath(prepared->options);
-    if (!out)
-        return fail(out.error().message);
     SelectionOutcome selection =
         RunSelection(prepared->input, prepared->prolets, prepared->simplified);
     if (selection.failure)
@@ -144,8 +155,8 @@ int runReportSelection(const std::vector<std::string>& args) {
     OffscreenGui gui;
     QImage chart(609, 361, QImage::Format_RGB32);
     ui::DesignPage::drawChart(chart, selection.assortment);
-    return writeReport(BuildSelectionReport(ui::ChartReportPicture(chart)), *out,
-                       prepared->options.flags.count("--force") > 0);
+    return writeReport(BuildSelectionReport(ui::ChartReportPicture(chart)), prepared->out,
+                       prepared->replace);
 }
 
 } // namespace plankora::cli

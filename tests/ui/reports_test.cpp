@@ -111,9 +111,17 @@ void expectCalculationReport(const QString& pdf, QList<QStringList> rows) {
 
 QString scratchDir() {
     static QTemporaryDir dir;
-    if (qEnvironmentVariableIsSet("DBG_DIR"))
-        return qEnvironmentVariable("DBG_DIR");
     return dir.path();
+}
+
+// Writes bytes into a file of the scratch folder and returns its path.
+QString scratchFile(const QString& name, const std::string& bytes) {
+    const QString path = scratchDir() + QLatin1Char('/') + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(bytes.data(), static_cast<qint64>(bytes.size())) != qint64(bytes.size()))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
 }
 
 } // namespace
@@ -297,11 +305,7 @@ private slots:
         doc.blocks.emplace_back(t);
         auto bytes = DocxBytes(doc);
         QVERIFY(bytes.ok());
-        const QString docx = scratchDir() + QStringLiteral("/markup.docx");
-        QFile f(docx);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes->data(), static_cast<qint64>(bytes->size()));
-        f.close();
+        const QString docx = scratchFile(QStringLiteral("markup.docx"), *bytes);
         const QString pdf = convertWithOffice(docx, scratchDir());
         QVERIFY2(!pdf.isEmpty(), "the word processor refused the document");
         const QStringList texts = {QStringLiteral("a <b> & cd </w:t> &amp;"),
@@ -309,12 +313,7 @@ private slots:
         expectInOrder(pdf, texts);
         auto own = PdfBytes(doc);
         QVERIFY(own.ok());
-        const QString ownPath = scratchDir() + QStringLiteral("/markup-own.pdf");
-        QFile g(ownPath);
-        QVERIFY(g.open(QIODevice::WriteOnly));
-        g.write(own->data(), static_cast<qint64>(own->size()));
-        g.close();
-        expectInOrder(ownPath, texts);
+        expectInOrder(scratchFile(QStringLiteral("markup-own.pdf"), *own), texts);
     }
 };
 

@@ -41,6 +41,18 @@ void savePdfPages(const QString& pdf, const QString& name) {
     QVERIFY(QFileInfo::exists(dir.filePath(name + QStringLiteral("-1.png"))));
 }
 
+// The typical beam with the section 100 x 300 chosen on the page "Расчет".
+void typicalBeamOnTheDesignPage(UiWindow& ui) {
+    ui.addSpan(QStringLiteral("6"));
+    ui.type("LEValqF", QStringLiteral("100"));
+    ui.enter("LEValqF");
+    ui.window->pages()->setCurrentIndex(2);
+    auto* width = ui.find<QComboBox>("cbB");
+    width->setCurrentIndex(width->findText(QStringLiteral("100")));
+    auto* height = ui.find<QComboBox>("cbH");
+    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+}
+
 void savePages(const UiWindow& ui, const QString& scenario) {
     for (int i = 0; i < ui.window->pages()->count(); ++i)
         savePage(ui, scenario, i);
@@ -90,14 +102,7 @@ void ScreenshotsTest::threeSpansWithACantilever() {
 // The design page after "Расчет" on 100 x 300, then after "Подбор".
 void ScreenshotsTest::designCheckAndSelection() {
     UiWindow ui;
-    ui.addSpan(QStringLiteral("6"));
-    ui.type("LEValqF", QStringLiteral("100"));
-    ui.enter("LEValqF");
-    ui.window->pages()->setCurrentIndex(2);
-    auto* width = ui.find<QComboBox>("cbB");
-    width->setCurrentIndex(width->findText(QStringLiteral("100")));
-    auto* height = ui.find<QComboBox>("cbH");
-    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+    typicalBeamOnTheDesignPage(ui);
     ui.click("BCalc");
     QVERIFY(ui.dialogs->shown.empty());
     QVERIFY(ui.state().Calculated);
@@ -111,14 +116,7 @@ void ScreenshotsTest::designCheckAndSelection() {
 // program's own PDF.
 void ScreenshotsTest::reports() {
     UiWindow ui;
-    ui.addSpan(QStringLiteral("6"));
-    ui.type("LEValqF", QStringLiteral("100"));
-    ui.enter("LEValqF");
-    ui.window->pages()->setCurrentIndex(2);
-    auto* width = ui.find<QComboBox>("cbB");
-    width->setCurrentIndex(width->findText(QStringLiteral("100")));
-    auto* height = ui.find<QComboBox>("cbH");
-    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+    typicalBeamOnTheDesignPage(ui);
     ui.click("bPodbor");
     ui.click("BCalc");
     ui.click("Button1");
