@@ -2,6 +2,7 @@
 // (the interactive case: both together should stay under 50 us) and long beams, whose cost
 // should grow linearly with the number of spans and loads.
 
+#include "benchbeams.h"
 #include "deflection.h"
 #include "generalscheme.h"
 #include "manyloads.h"
@@ -13,24 +14,6 @@
 using namespace plankora;
 
 namespace {
-
-// Spans of 4,5 m; per span two point loads, two partial loads and one full-span load.
-GeneralSchemeInput beam(int spans) {
-    GeneralSchemeInput in;
-    in.decimalSeparator = ',';
-    in.leftSupport = supConsole;
-    in.rightSupport = supFixed;
-    for (int i = 0; i < spans; ++i) {
-        const std::string c = std::to_string(i);
-        in.spanTexts.push_back("4,5");
-        in.loads.push_back({c, "F", "250", "1,2", "", ""});
-        in.loads.push_back({c, "F", "125", "3,3", "", ""});
-        in.loads.push_back({c, "q", "80", "0,5", "1,5", ""});
-        in.loads.push_back({c, "q", "40", "2", "2,5", ""});
-        in.loads.push_back({c, "q", "100", "0", "4,5", ""});
-    }
-    return in;
-}
 
 void BM_SolveGeneralScheme(benchmark::State& state) {
     const GeneralSchemeInput in = beam(static_cast<int>(state.range(0)));

@@ -154,8 +154,13 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
 
 } // namespace
 
-Result<DesignArgs> parseDesignArgs(const std::vector<std::string>& args, char userSeparator) {
-    auto options = parseOptions(args, kDesignWithValue, kDesignSwitches);
+Result<DesignArgs> parseDesignArgs(const std::vector<std::string>& args, char userSeparator,
+                                   const std::set<std::string>& moreWithValue,
+                                   const std::set<std::string>& moreSwitches) {
+    std::set<std::string> withValue = kDesignWithValue, switches = kDesignSwitches;
+    withValue.insert(moreWithValue.begin(), moreWithValue.end());
+    switches.insert(moreSwitches.begin(), moreSwitches.end());
+    auto options = parseOptions(args, withValue, switches);
     if (!options)
         return options.error();
     if (options->positional.size() != 1)
@@ -166,8 +171,8 @@ Result<DesignArgs> parseDesignArgs(const std::vector<std::string>& args, char us
     auto page = pageInput(*options, *sep);
     if (!page)
         return page.error();
-    return DesignArgs{options->positional[0], options->flags.count("--simple") > 0,
-                      std::move(*page)};
+    const bool simplified = options->flags.count("--simple") > 0;
+    return DesignArgs{options->positional[0], simplified, std::move(*page), std::move(*options)};
 }
 
 } // namespace plankora::cli

@@ -54,9 +54,13 @@ struct DesignArgs {
     std::string file;
     bool simplified = false;
     DesignPageInput page;
+    Options options; ///< the whole command line as read
 };
 
-/// Reads [--simple] FILE [design options] of `check` and `select`.
-Result<DesignArgs> parseDesignArgs(const std::vector<std::string>& args, char userSeparator);
+/// Reads [--simple] FILE [design options] of `check` and `select`, and of the report
+/// commands with their own options `moreWithValue` and `moreSwitches`.
+Result<DesignArgs> parseDesignArgs(const std::vector<std::string>& args, char userSeparator,
+                                   const std::set<std::string>& moreWithValue = {},
+                                   const std::set<std::string>& moreSwitches = {});
 
 } // namespace plankora::cli

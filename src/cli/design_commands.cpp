@@ -21,13 +21,6 @@ const char* const kDesignUsage =
 
 namespace {
 
-// The scheme's solved spans and the page's inputs, or the message of the first failure.
-struct Prepared {
-    DesignPageInput input;
-    std::vector<TProlet> prolets;
-    bool simplified = false;
-};
-
 // The simplified scheme's spans as its page leaves them: solved, or none at all when a
 // required field is empty.
 Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) {
@@ -54,8 +47,12 @@ Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) 
                  "недопустимый результат."};
 }
 
-Result<Prepared> prepare(const std::vector<std::string>& args) {
-    auto a = parseDesignArgs(args, userDecimalSeparator());
+} // namespace
+
+Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
+                                  const std::set<std::string>& moreWithValue,
+                                  const std::set<std::string>& moreSwitches) {
+    auto a = parseDesignArgs(args, userDecimalSeparator(), moreWithValue, moreSwitches);
     if (!a)
         return a.error();
     const char sep = a->page.decimalSeparator;
@@ -63,7 +60,7 @@ Result<Prepared> prepare(const std::vector<std::string>& args) {
         auto spans = simplifiedSpans(a->file, sep);
         if (!spans)
             return spans.error();
-        return Prepared{std::move(a->page), std::move(*spans), true};
+        return Prepared{std::move(a->page), std::move(*spans), true, {}, {}, std::move(a->options)};
     }
     auto scheme = readGeneralSchemeFile(a->file, sep);
     if (!scheme)
@@ -71,8 +68,12 @@ Result<Prepared> prepare(const std::vector<std::string>& args) {
     auto solved = SolveGeneralScheme(*scheme);
     if (!solved)
         return solved.error();
-    return Prepared{std::move(a->page), std::move(solved->prolets), false};
+    std::vector<TProlet> prolets = solved->prolets;
+    return Prepared{std::move(a->page), std::move(prolets), false,
+                    std::move(*scheme), std::move(*solved), std::move(a->options)};
 }
+
+namespace {
 
 void writeText(JsonWriter& json, const char* name, const StyledText& text) {
     json.key(name);
@@ -123,14 +124,14 @@ void beginVerdict(JsonWriter& json, const char* name, float value, float capacit
     json.value(ok);
 }
 
+} // namespace
+
 int failRun(const DesignFailure& failure) {
     return fail(failure.text);
 }
 
-} // namespace
-
 int runCheck(const std::vector<std::string>& args) {
-    auto prepared = prepare(args);
+    auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
     CheckOutcome out = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
@@ -171,7 +172,7 @@ int runCheck(const std::vector<std::string>& args) {
 }
 
 int runSelect(const std::vector<std::string>& args) {
-    auto prepared = prepare(args);
+    auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
     SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified);

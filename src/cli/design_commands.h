@@ -1,8 +1,31 @@
 #pragma once
+#include "common.h"
+#include "designvalues.h"
+
+#include <set>
 #include <string>
 #include <vector>
 
 namespace plankora::cli {
+
+/// The scheme's solved spans and the page's inputs of a design run.
+struct Prepared {
+    DesignPageInput input;
+    std::vector<TProlet> prolets; ///< of the scheme the run uses
+    bool simplified = false;
+    GeneralSchemeInput scheme; ///< the general scheme as read (empty for --simple)
+    GeneralSolution solution;  ///< its solution
+    Options options;
+};
+
+/// Reads FILE and the design options (plus `moreWithValue` and `moreSwitches`) and solves
+/// the scheme; the message of the first failure otherwise.
+Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
+                                  const std::set<std::string>& moreWithValue = {},
+                                  const std::set<std::string>& moreSwitches = {});
+
+/// Prints a run's failure and returns the exit status.
+int failRun(const DesignFailure& failure);
 
 /// plankora-cli check FILE [design options]: the check of one section, as "Расчет" runs it.
 int runCheck(const std::vector<std::string>& args);

@@ -3,6 +3,9 @@
 
 #include "common.h"
 #include "design_commands.h"
+#ifdef PLANKORA_CLI_REPORTS
+#include "report_commands.h"
+#endif
 #include "simple_command.h"
 #include "solve_command.h"
 
@@ -17,12 +20,20 @@ const char* const kUsage =
     "  plankora-cli solve ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n"
     "  plankora-cli solve --simple ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n";
 
+const char* reportUsage() {
+#ifdef PLANKORA_CLI_REPORTS
+    return plankora::cli::kReportUsage;
+#else
+    return "";
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << kUsage << plankora::cli::kDesignUsage;
+        std::cerr << kUsage << plankora::cli::kDesignUsage << reportUsage();
         return 2;
     }
     const std::string command = args.front();
@@ -35,7 +46,13 @@ int main(int argc, char** argv) {
         return plankora::cli::runCheck(args);
     if (command == "select")
         return plankora::cli::runSelect(args);
+#ifdef PLANKORA_CLI_REPORTS
+    if (command == "report")
+        return plankora::cli::runReport(args);
+    if (command == "report-selection")
+        return plankora::cli::runReportSelection(args);
+#endif
     std::cerr << "Неизвестная команда \"" << command << "\".\n"
-              << kUsage << plankora::cli::kDesignUsage;
+              << kUsage << plankora::cli::kDesignUsage << reportUsage();
     return 2;
 }

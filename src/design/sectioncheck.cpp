@@ -54,8 +54,7 @@ Result<SectionCheck> CheckSection(const DesignValues& v, const Result<BendingExt
 
     if (!allFinite({c.W, c.I, c.S, c.R, c.Rsh, c.f, c.Mcap, c.Qcap, c.fi, c.sigma, c.mass}) ||
         !(c.fi > 0))
-        return Error{"Расчет невозможен: исходные данные приводят к значениям вне допустимого "
-                     "диапазона."};
+        return Error{kOutOfRangeMessage};
 
     JudgeSection(c);
     return c;

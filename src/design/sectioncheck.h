@@ -13,6 +13,10 @@
 
 namespace plankora {
 
+/// The message of a check whose quantities leave the range of numbers.
+inline constexpr const char* kOutOfRangeMessage =
+    "Расчет невозможен: исходные данные приводят к значениям вне допустимого диапазона.";
+
 /// Quantities and verdicts of one section under the beam's design forces.
 struct SectionCheck {
     float b = 0, h = 0;            ///< cm

@@ -47,6 +47,8 @@ std::string reason(int err) {
     case EBUSY:
     case ETXTBSY:
         return "файл занят";
+    case EEXIST:
+        return "файл уже существует";
     default:
         return "непредвиденная ошибка системы (код " + std::to_string(err) + ")";
     }
@@ -175,7 +177,7 @@ int syncFolder(const std::string& folder) {
 
 } // namespace
 
-Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
+Status SaveFileAtomically(const std::string& path, const std::string& bytes, bool replace) {
     auto failed = [&path](const std::string& cause) -> Status {
         return Error{"Не удалось сохранить файл \"" + path + "\": " + cause + "."};
     };
@@ -186,6 +188,8 @@ Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (!replacing && errno != ENOENT)
         return failed(reason(errno));
+    if (replacing && !replace)
+        return failed(reason(EEXIST));
     if (replacing)
         if (const std::string why = refusal(target, old); !why.empty())
             return failed(why);
@@ -202,8 +206,12 @@ Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
         err = writeAll(fd, bytes);
     if (::close(fd) != 0 && !err)
         err = errno;
-    if (!err && ::rename(tmp.c_str(), target.c_str()) != 0)
+    // A new file is linked under its name, which fails when someone made it meanwhile.
+    if (!err && (replace ? ::rename(tmp.c_str(), target.c_str())
+                         : ::link(tmp.c_str(), target.c_str())) != 0)
         err = errno;
+    if (!err && !replace)
+        ::unlink(tmp.c_str());
     if (err) {
         ::unlink(tmp.c_str());
         return failed(reason(err));
@@ -211,6 +219,23 @@ Status SaveFileAtomically(const std::string& path, const std::string& bytes) {
     if (const int synced = syncFolder(folder))
         return failed(reason(synced));
     return Done{};
+}
+
+Result<std::string> SaveUnderNewName(const std::string& folder, const std::string& stem,
+                                     const std::string& extension, const std::string& bytes) {
+    for (int n = 1; n <= 100000; ++n) {
+        const std::string path = folder + "/" + stem + " " + std::to_string(n) + extension;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0)
+            continue;
+        Status saved = SaveFileAtomically(path, bytes, false);
+        if (saved)
+            return path;
+        if (::lstat(path.c_str(), &st) != 0)
+            return saved.error();
+        // taken by someone else meanwhile: the next number
+    }
+    return Error{"Не удалось подобрать новое имя файла в папке \"" + folder + "\"."};
 }
 
 std::optional<std::string_view> LineReader::next() {

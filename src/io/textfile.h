@@ -23,9 +23,15 @@ Result<std::string> ReadFileBounded(const std::string& path,
 /// Replaces the file at `path` with `bytes`: written to a temporary file in the same folder,
 /// then renamed over it, and the folder flushed. A symbolic link stays a link and the file it
 /// points to is replaced; the new file keeps the old one's permission bits (and owner where
-/// the system allows). A file without write permission is refused. On failure the target is
-/// untouched, the temporary file removed, and the error names the cause in Russian.
-Status SaveFileAtomically(const std::string& path, const std::string& bytes);
+/// the system allows). A file without write permission is refused. With `replace` false an
+/// existing file is an error instead. On failure the target is untouched, the temporary file
+/// removed, and the error names the cause in Russian.
+Status SaveFileAtomically(const std::string& path, const std::string& bytes, bool replace = true);
+
+/// Saves `bytes` as a new file "<stem> <n><extension>" in `folder` with the smallest n from 1
+/// whose file does not exist yet; never replaces a file. Returns the file's path.
+Result<std::string> SaveUnderNewName(const std::string& folder, const std::string& stem,
+                                     const std::string& extension, const std::string& bytes);
 
 /// Hands out the lines of a text one at a time, without copying the text: lines end at
 /// CR LF (a lone LF also ends a line); a final line ending does not start another line.

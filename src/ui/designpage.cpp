@@ -111,6 +111,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     Image6 = named(new PictureBox(QSize(609, 361), this), "Image6");
     Image6->move(342, 120);
     Image6->setVisible(false);
+    Image6->image().fill(Qt::white); // blank until the first selection
 
     auto* warning = named(
         label(this,
@@ -275,6 +276,17 @@ void DesignPage::buildRunBox() {
     connect(bPodbor, &QPushButton::clicked, this, [this] { bPodborClick(); });
     connect(Button1, &QPushButton::clicked, this, &DesignPage::calculationReportRequested);
     connect(bReportPict, &QPushButton::clicked, this, &DesignPage::selectionReportRequested);
+
+    // Beside the run box: the same two reports saved as PDF, no word processor needed.
+    auto pdfButton = [this](const char* name, const QString& caption, int y) {
+        auto* b = named(new QPushButton(caption, this), name);
+        b->setGeometry(750, y, 190, 27);
+        return b;
+    };
+    bReportPdf = pdfButton("bReportPdf", QStringLiteral("Сохранить отчет в PDF…"), 24);
+    bReportPictPdf = pdfButton("bReportPictPdf", QStringLiteral("Сохранить подбор в PDF…"), 64);
+    connect(bReportPdf, &QPushButton::clicked, this, &DesignPage::calculationPdfRequested);
+    connect(bReportPictPdf, &QPushButton::clicked, this, &DesignPage::selectionPdfRequested);
 }
 
 bool DesignPage::eventFilter(QObject* watched, QEvent* event) {
@@ -368,6 +380,8 @@ void DesignPage::BCalcClick() {
     font.setPixelSize(13);
     report->document()->setDefaultFont(font);
     writeLines(report, out.longText);
+    m_reportText = std::move(out.longText);
+    m_reportCheck = out.check;
     m_state.Calculated = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "assortment.h"
 #include "designvalues.h"
+#include "sectioncheck.h"
 #include "styledtext.h"
 
 #include <QWidget>
@@ -36,6 +37,10 @@ public:
     /// The selection chart as last drawn (the picture `Image6`).
     const QImage& chart() const;
 
+    /// The long results text of the last completed check and the numbers it was written from.
+    const StyledText& reportText() const { return m_reportText; }
+    const SectionCheck& reportCheck() const { return m_reportCheck; }
+
     /// Replaces the content of a rich-text box with styled lines.
     static void writeLines(QTextEdit* box, const StyledText& lines);
 
@@ -57,6 +62,9 @@ signals:
     void calculationReportRequested();
     /// "Отчет по подбору" was pressed.
     void selectionReportRequested();
+    /// One of the reports is to be saved as PDF.
+    void calculationPdfRequested();
+    void selectionPdfRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,9 +110,13 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* bPodbor = nullptr;
     QPushButton* bReportPict = nullptr;
+    QPushButton* bReportPdf = nullptr;
+    QPushButton* bReportPictPdf = nullptr;
     QTextEdit* reResults = nullptr;
     PictureBox* Image6 = nullptr;
     QTextEdit* m_ownReport = nullptr;
+    StyledText m_reportText;
+    SectionCheck m_reportCheck;
 };
 
 } // namespace plankora::ui

@@ -25,6 +25,9 @@ public:
     virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
     /// Opens a web address with the desktop's default browser.
     virtual void openUrl(const QUrl& url) = 0;
+    /// Opens a finished document with the desktop's application for its kind; false when
+    /// nothing could open it.
+    virtual bool openDocument(const QString& path) = 0;
 };
 
 } // namespace plankora::ui

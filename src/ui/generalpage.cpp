@@ -291,6 +291,10 @@ const QImage& GeneralPage::schemeImage() const {
     return Image3->image();
 }
 
+std::vector<LoadRow> GeneralPage::loadRows() const {
+    return currentScheme().loads;
+}
+
 // ---------------------------------------------------------------------------------------
 // The scheme as data, and the one way it goes back into the controls.
 

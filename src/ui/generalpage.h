@@ -38,6 +38,9 @@ public:
     /// The scheme and diagram picture (623 x 503).
     const QImage& schemeImage() const;
 
+    /// The rows of the load table in table order, every cell as shown.
+    std::vector<LoadRow> loadRows() const;
+
     /// The file dialogs' filter, default extension and proposed name.
     static const QString kFileFilter;
     static const QString kFileSuffix;

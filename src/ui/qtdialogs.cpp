@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTreeView>
+#include <QUrl>
 
 namespace plankora::ui {
 
@@ -85,6 +86,10 @@ QString QtDialogs::openFileName(const QString& filter, const QString& defaultSuf
 
 void QtDialogs::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
+}
+
+bool QtDialogs::openDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace plankora::ui

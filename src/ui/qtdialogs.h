@@ -24,6 +24,7 @@ public:
                          const QString& defaultSuffix) override;
     QString openFileName(const QString& filter, const QString& defaultSuffix) override;
     void openUrl(const QUrl& url) override;
+    bool openDocument(const QString& path) override;
 
 private:
     QWidget* m_owner;

@@ -8,6 +8,7 @@
 #include "programicon.h"
 #include "qtdialogs.h"
 #include "referencepage.h"
+#include "reporting.h"
 #include "schemekind.h"
 #include "simplepage.h"
 #include "svgpicture.h"
@@ -72,6 +73,17 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     m_reference->setObjectName(QStringLiteral("TabSheet1"));
     PageControl2->addTab(m_reference, QStringLiteral("Справочная информация"));
     PageControl2->setCurrentIndex(0);
+
+    m_reporting = std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_design);
+    Reporting* reporting = m_reporting.get();
+    connect(m_design, &DesignPage::calculationReportRequested, this,
+            [reporting] { reporting->Button1Click(); });
+    connect(m_design, &DesignPage::selectionReportRequested, this,
+            [reporting] { reporting->bReportPictClick(); });
+    connect(m_design, &DesignPage::calculationPdfRequested, this,
+            [reporting] { reporting->calculationPdfClick(); });
+    connect(m_design, &DesignPage::selectionPdfRequested, this,
+            [reporting] { reporting->selectionPdfClick(); });
 
     buildStrip(client);
     buildKeyboard();

@@ -21,6 +21,7 @@ class GeneralPage;
 class SimplePage;
 class DesignPage;
 class ReferencePage;
+class Reporting;
 
 class TFMain : public QMainWindow {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     NumericKeyFilter& keyFilter() { return *m_keyFilter; }
     QTabWidget* pages() const { return PageControl2; }
     GeneralPage* generalPage() const { return m_general; }
+    Reporting& reporting() { return *m_reporting; }
 
     /// Writes the start values that depend on the user's number format.
     void FormCreate();
@@ -70,6 +72,7 @@ private:
     ReferencePage* m_reference = nullptr;
     QString m_web; ///< the maker's web address
     QLabel* Label11 = nullptr;
+    std::unique_ptr<Reporting> m_reporting;
 };
 
 } // namespace plankora::ui

@@ -228,3 +228,26 @@ TEST(TextFile, LinesSplitAtCrLfAndJoinWithIt) {
     EXPECT_TRUE(SplitLines("").empty());
     EXPECT_EQ(JoinLinesCrLf({"a", "", "b\nc"}), "a\r\n\r\nb c\r\n");
 }
+
+TEST(TextFile, SavingWithoutReplaceRefusesAnExistingFile) {
+    TempDir dir;
+    const std::string target = (dir.path / "report.docx").string();
+    ASSERT_TRUE(SaveFileAtomically(target, "first", false).ok());
+    auto again = SaveFileAtomically(target, "second", false);
+    ASSERT_FALSE(again.ok());
+    EXPECT_NE(again.error().message.find("файл уже существует"), std::string::npos);
+    EXPECT_EQ(*ReadFileBounded(target), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(TextFile, NewNamesCountUpFromOneAndNeverReplace) {
+    TempDir dir;
+    const std::string folder = dir.path.string();
+    std::ofstream(dir.path / "Отчет 2.docx") << "someone else's";
+    EXPECT_EQ(*SaveUnderNewName(folder, "Отчет", ".docx", "a"), folder + "/Отчет 1.docx");
+    EXPECT_EQ(*SaveUnderNewName(folder, "Отчет", ".docx", "b"), folder + "/Отчет 3.docx");
+    EXPECT_EQ(*ReadFileBounded(folder + "/Отчет 2.docx"), "someone else's");
+    EXPECT_EQ(*ReadFileBounded(folder + "/Отчет 3.docx"), "b");
+    auto missing = SaveUnderNewName(folder + "/none", "Отчет", ".docx", "c");
+    EXPECT_FALSE(missing.ok());
+}

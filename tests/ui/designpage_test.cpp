@@ -36,6 +36,7 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&) override { return {}; }
     void openUrl(const QUrl&) override {}
+    bool openDocument(const QString&) override { return false; }
 };
 
 std::vector<TProlet> solve(std::vector<std::string> spans, std::vector<LoadRow> loads) {

@@ -37,6 +37,12 @@ public:
         fileAsks.push_back({true, proposedName, filter, defaultSuffix});
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
+    QStringList opened;        ///< documents handed to the desktop, in turn
+    bool documentsOpen = true; ///< whether the desktop has an application for them
+    bool openDocument(const QString& path) override {
+        opened << path;
+        return documentsOpen;
+    }
     QString openFileName(const QString& filter, const QString& defaultSuffix) override {
         fileAsks.push_back({false, QString(), filter, defaultSuffix});
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();

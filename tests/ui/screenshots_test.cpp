@@ -1,6 +1,7 @@
 // Pictures of the window for review: the typical use and a three-span beam with a left
 // cantilever and all three kinds of load, every page saved as a PNG in the build tree.
 
+#include "documenttools.h"
 #include "qtdialogs.h"
 #include "translation.h"
 #include "uitest.h"
@@ -54,6 +55,29 @@ void headersShownWhole(const QHeaderView* header) {
     }
 }
 
+// Pages of a PDF as PNG files "<name>-<page>.png" beside the window's pictures.
+void savePdfPages(const QString& pdf, const QString& name) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    const QDir dir(QStringLiteral(PLANKORA_SCREENSHOT_DIR));
+    QVERIFY(!runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"),
+                                                  QStringLiteral("-png"), pdf, dir.filePath(name)})
+                 .isNull());
+    QVERIFY(QFileInfo::exists(dir.filePath(name + QStringLiteral("-1.png"))));
+}
+
+// The typical beam with the section 100 x 300 chosen on the page "Расчет".
+void typicalBeamOnTheDesignPage(UiWindow& ui) {
+    ui.addSpan(QStringLiteral("6"));
+    ui.type("LEValqF", QStringLiteral("100"));
+    ui.enter("LEValqF");
+    ui.window->pages()->setCurrentIndex(2);
+    auto* width = ui.find<QComboBox>("cbB");
+    width->setCurrentIndex(width->findText(QStringLiteral("100")));
+    auto* height = ui.find<QComboBox>("cbH");
+    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+}
+
 void savePages(const UiWindow& ui, const QString& scenario) {
     for (int i = 0; i < ui.window->pages()->count(); ++i)
         savePage(ui, scenario, i);
@@ -72,6 +96,7 @@ private slots:
     void sevenDigitLoadValue();
     void saveDialogInRussian();
     void referencePageAndStrip();
+    void reports();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -106,14 +131,7 @@ void ScreenshotsTest::threeSpansWithACantilever() {
 // The design page after "Расчет" on 100 x 300, then after "Подбор".
 void ScreenshotsTest::designCheckAndSelection() {
     UiWindow ui;
-    ui.addSpan(QStringLiteral("6"));
-    ui.type("LEValqF", QStringLiteral("100"));
-    ui.enter("LEValqF");
-    ui.window->pages()->setCurrentIndex(2);
-    auto* width = ui.find<QComboBox>("cbB");
-    width->setCurrentIndex(width->findText(QStringLiteral("100")));
-    auto* height = ui.find<QComboBox>("cbH");
-    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+    typicalBeamOnTheDesignPage(ui);
     ui.click("BCalc");
     QVERIFY(ui.dialogs->shown.empty());
     QVERIFY(ui.state().Calculated);
@@ -189,6 +207,34 @@ void ScreenshotsTest::referencePageAndStrip() {
     }
     const QImage strip = ui.window->grab(QRect(0, 553, 985, 78)).toImage();
     QVERIFY(strip.save(dir.filePath(QStringLiteral("strip.png"))));
+}
+
+// Both reports of the typical beam: the documents as the word processor prints them, and the
+// program's own PDF.
+void ScreenshotsTest::reports() {
+    UiWindow ui;
+    typicalBeamOnTheDesignPage(ui);
+    ui.click("bPodbor");
+    ui.click("BCalc");
+    ui.click("Button1");
+    ui.click("bReportPict");
+    QTemporaryDir scratch;
+    const QString ownCalculation = scratch.filePath(QStringLiteral("calculation.pdf"));
+    const QString ownSelection = scratch.filePath(QStringLiteral("selection.pdf"));
+    ui.dialogs->fileAnswers << ownCalculation << ownSelection;
+    ui.click("bReportPdf");
+    ui.click("bReportPictPdf");
+    QVERIFY(ui.dialogs->shown.empty());
+    QCOMPARE(ui.dialogs->opened.size(), 2);
+    savePdfPages(ownCalculation, QStringLiteral("report-calculation-pdf"));
+    savePdfPages(ownSelection, QStringLiteral("report-selection-pdf"));
+    if (officeProgram().isEmpty())
+        QSKIP("soffice (libreoffice-writer-nogui) is not installed: no pages of the .docx");
+    const QString calculation = convertWithOffice(ui.dialogs->opened[0], scratch.path());
+    const QString selection = convertWithOffice(ui.dialogs->opened[1], scratch.path());
+    QVERIFY(!calculation.isEmpty() && !selection.isEmpty());
+    savePdfPages(calculation, QStringLiteral("report-calculation-docx"));
+    savePdfPages(selection, QStringLiteral("report-selection-docx"));
 }
 
 QTEST_MAIN(ScreenshotsTest)

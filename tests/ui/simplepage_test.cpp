@@ -50,6 +50,7 @@ public:
         return openPath;
     }
     void openUrl(const QUrl&) override {}
+    bool openDocument(const QString&) override { return false; }
 };
 
 const char* const kButtons[] = {"sb1",   "sb1l", "sb1lr", "sb2",  "sb2l",

@@ -1,0 +1,162 @@
+// plankora-cli report and report-selection: a design run on a scheme file and its report,
+// with the pictures drawn offscreen by the window's own drawing code.
+
+#include "report_commands.h"
+
+#include "design_commands.h"
+#include "designpage.h"
+#include "docxwriter.h"
+#include "reportpdf.h"
+#include "reportpictures.h"
+#include "reports.h"
+#include "schemedrawing.h"
+#include "selection.h"
+#include "textfile.h"
+
+#include <QGuiApplication>
+
+#include <sys/stat.h>
+
+namespace plankora::cli {
+
+const char* const kReportUsage =
+    "  plankora-cli report [--simple] ФАЙЛ --out ОТЧЕТ.docx|ОТЧЕТ.pdf [--force] "
+    "[параметры расчета]\n"
+    "  plankora-cli report-selection [--simple] ФАЙЛ --out ОТЧЕТ.docx|ОТЧЕТ.pdf [--force] "
+    "[параметры расчета]\n";
+
+namespace {
+
+// Fonts and images need a GUI application; no window is ever shown.
+class OffscreenGui {
+public:
+    OffscreenGui() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[13] = "plankora-cli";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The output path of --out, refused when it names no .docx or .pdf or, without --force, a
+// file that exists.
+Result<std::string> outputPath(const Options& o) {
+    const std::string out = o.get("--out");
+    if (out.empty())
+        return Error{"Укажите файл отчета: --out ОТЧЕТ.docx или --out ОТЧЕТ.pdf."};
+    if (!endsWith(out, ".docx") && !endsWith(out, ".pdf"))
+        return Error{"Файл отчета должен иметь расширение .docx или .pdf."};
+    struct stat st {};
+    if (!o.flags.count("--force") && ::lstat(out.c_str(), &st) == 0)
+        return Error{"Файл \"" + out + "\" уже существует; укажите --force, чтобы заменить его."};
+    return out;
+}
+
+// A design run whose report goes to --out.
+struct ReportRun : Prepared {
+    std::string out;
+    bool replace = false; ///< --force
+};
+
+Result<ReportRun> prepareReportRun(const std::vector<std::string>& args) {
+    auto prepared = prepareDesignRun(args, {"--out"}, {"--force"});
+    if (!prepared)
+        return prepared.error();
+    auto out = outputPath(prepared->options);
+    if (!out)
+        return out.error();
+    const bool replace = prepared->options.flags.count("--force") > 0;
+    return ReportRun{std::move(*prepared), *out, replace};
+}
+
+int writeReport(const ReportDocument& doc, const std::string& path, bool replace) {
+    Result<std::string> bytes = endsWith(path, ".pdf") ? ui::PdfBytes(doc) : DocxBytes(doc);
+    if (!bytes)
+        return fail(bytes.error().message);
+    Status saved = SaveFileAtomically(path, *bytes, replace);
+    if (!saved)
+        return fail(saved.error().message);
+    JsonWriter json;
+    json.beginObject();
+    json.key("file");
+    json.value(path);
+    json.endObject();
+    return succeed(json);
+}
+
+// The load rows as the table shows them after the solve: every note rewritten.
+std::vector<LoadRow> shownRows(const Prepared& p) {
+    std::vector<LoadRow> rows = p.scheme.loads;
+    const std::vector<std::string> notes = NoteTexts(p.solution, rows);
+    for (std::size_t i = 0; i < rows.size() && i < notes.size(); ++i)
+        rows[i].note = notes[i];
+    return rows;
+}
+
+// The general page's picture: the scheme band and the diagrams of the last solve.
+QImage schemePicture(const Prepared& p, const std::vector<LoadRow>& rows) {
+    QImage image(623, 503, QImage::Format_RGB32);
+    image.fill(ui::kFaceColour);
+    ui::Canvas canvas(image);
+    ui::SchemeDrawInput in;
+    for (const TProlet& span : p.solution.prolets)
+        in.spanLengths.push_back(span.L);
+    in.leftSupport = p.scheme.leftSupport;
+    in.rightSupport = p.scheme.rightSupport;
+    in.loads = rows;
+    in.chosenSpan = in.spanLengths.empty() ? -1 : 0;
+    in.decimalSeparator = p.input.decimalSeparator;
+    ui::DrawScheme(canvas, in);
+    ui::ClearDiagrams(canvas);
+    if (!p.solution.refused && !p.solution.prolets.empty())
+        ui::DrawDiagrams(canvas, p.solution.prolets, p.solution.MaxM, p.solution.MaxQ,
+                         p.input.decimalSeparator);
+    return image;
+}
+
+} // namespace
+
+int runReport(const std::vector<std::string>& args) {
+    auto prepared = prepareReportRun(args);
+    if (!prepared)
+        return fail(prepared.error().message);
+    CheckOutcome check = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
+    if (check.failure)
+        return failRun(*check.failure);
+    OffscreenGui gui;
+    CalculationReportInput in;
+    in.loads = shownRows(*prepared);
+    in.picture = ui::SchemeReportPicture(schemePicture(*prepared, in.loads));
+    in.text = std::move(check.longText);
+    in.check = check.check;
+    Result<ReportDocument> doc = BuildCalculationReport(in);
+    if (!doc)
+        return fail(doc.error().message);
+    return writeReport(*doc, prepared->out, prepared->replace);
+}
+
+int runReportSelection(const std::vector<std::string>& args) {
+    auto prepared = prepareReportRun(args);
+    if (!prepared)
+        return fail(prepared.error().message);
+    SelectionOutcome selection =
+        RunSelection(prepared->input, prepared->prolets, prepared->simplified);
+    if (selection.failure)
+        return failRun(*selection.failure);
+    OffscreenGui gui;
+    QImage chart(609, 361, QImage::Format_RGB32);
+    ui::DesignPage::drawChart(chart, selection.assortment);
+    return writeReport(BuildSelectionReport(ui::ChartReportPicture(chart)), prepared->out,
+                       prepared->replace);
+}
+
+} // namespace plankora::cli

@@ -1,0 +1,118 @@
+#include "reporting.h"
+
+#include "designpage.h"
+#include "dialogs.h"
+#include "docxwriter.h"
+#include "generalpage.h"
+#include "reportpdf.h"
+#include "reportpictures.h"
+#include "reports.h"
+#include "schemestate.h"
+#include "textfile.h"
+#include "widgethelpers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace plankora::ui {
+
+const QString Reporting::kCalculationName = QStringLiteral("Отчет по расчету");
+const QString Reporting::kSelectionName = QStringLiteral("Отчет по подбору");
+
+Reporting::Reporting(SchemeState& state, Dialogs& dialogs, const GeneralPage& general,
+                     const DesignPage& design)
+    : m_state(state), m_dialogs(dialogs), m_general(general), m_design(design) {}
+
+Reporting::~Reporting() = default;
+
+void Reporting::Button1Click() {
+    if (auto doc = calculationReport())
+        openAsNewDocument(*doc, kCalculationName);
+}
+
+void Reporting::bReportPictClick() {
+    openAsNewDocument(selectionReport(), kSelectionName);
+}
+
+void Reporting::calculationPdfClick() {
+    if (auto doc = calculationReport())
+        saveAsPdf(*doc, kCalculationName);
+}
+
+void Reporting::selectionPdfClick() {
+    saveAsPdf(selectionReport(), kSelectionName);
+}
+
+QString Reporting::documentFolder() const {
+    return m_folder ? m_folder->path() : QString();
+}
+
+std::optional<ReportDocument> Reporting::calculationReport() {
+    if (!m_state.Calculated) {
+        m_dialogs.message(QStringLiteral("Задайте сечение и выполните расчет."));
+        return std::nullopt;
+    }
+    CalculationReportInput in;
+    // the picture and the table always come from the general page
+    in.picture = SchemeReportPicture(m_general.schemeImage());
+    in.loads = m_general.loadRows();
+    in.text = m_design.reportText();
+    in.check = m_design.reportCheck();
+    Result<ReportDocument> doc = BuildCalculationReport(in);
+    if (failed(doc ? nullptr : &doc.error()))
+        return std::nullopt;
+    return std::move(*doc);
+}
+
+ReportDocument Reporting::selectionReport() const {
+    return BuildSelectionReport(ChartReportPicture(m_design.chart()));
+}
+
+void Reporting::openAsNewDocument(const ReportDocument& document, const QString& name) {
+    Result<std::string> bytes = DocxBytes(document);
+    if (failed(bytes ? nullptr : &bytes.error()))
+        return;
+    if (!m_folder) {
+        // one private folder of the user's temporary files for the run; the documents stay
+        // after the program ends, for the application that shows them
+        auto folder =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Plankora-XXXXXX"));
+        if (!folder->isValid()) {
+            m_dialogs.error(QStringLiteral("Не удалось создать папку для документа в \"%1\".")
+                                .arg(QDir::tempPath()));
+            return;
+        }
+        folder->setAutoRemove(false);
+        m_folder = std::move(folder);
+    }
+    Result<std::string> path =
+        SaveUnderNewName(m_folder->path().toStdString(), name.toStdString(), ".docx", *bytes);
+    if (failed(path ? nullptr : &path.error()))
+        return;
+    const QString file = qs(*path);
+    if (!m_dialogs.openDocument(file))
+        m_dialogs.message(QStringLiteral("Не найдено приложение, открывающее документ. Документ "
+                                         "сохранен в файле \"%1\".")
+                              .arg(QDir::toNativeSeparators(file)));
+}
+
+void Reporting::saveAsPdf(const ReportDocument& document, const QString& name) {
+    const QString file = m_dialogs.saveFileName(name + QStringLiteral(".pdf"),
+                                                QStringLiteral("Документы PDF (*.pdf)|*.pdf"),
+                                                QStringLiteral("pdf"));
+    if (file.isEmpty())
+        return;
+    Result<std::string> bytes = PdfBytes(document);
+    if (failed(bytes ? nullptr : &bytes.error()))
+        return;
+    Status saved = SaveFileAtomically(file.toStdString(), *bytes);
+    failed(saved ? nullptr : &saved.error());
+}
+
+bool Reporting::failed(const Error* error) {
+    if (error)
+        m_dialogs.error(qs(error->message));
+    return error != nullptr;
+}
+
+} // namespace plankora::ui

@@ -1,0 +1,62 @@
+#pragma once
+/// \file reporting.h
+/// The two reports of the design page: built from the general page's picture and load table,
+/// the design page's last results text and its chart; opened as a new document or saved as
+/// PDF.
+
+#include "document.h"
+#include "result.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QTemporaryDir;
+
+namespace plankora::ui {
+
+struct SchemeState;
+class Dialogs;
+class GeneralPage;
+class DesignPage;
+
+class Reporting {
+public:
+    Reporting(SchemeState& state, Dialogs& dialogs, const GeneralPage& general,
+              const DesignPage& design);
+    ~Reporting();
+
+    /// "Отчет по расчету": the calculation report as a new document, opened on the desktop.
+    void Button1Click();
+    /// "Отчет по подбору": the selection chart as a new document, opened on the desktop.
+    void bReportPictClick();
+    /// The calculation report saved as PDF where the user chooses.
+    void calculationPdfClick();
+    /// The selection report saved as PDF where the user chooses.
+    void selectionPdfClick();
+
+    /// The folder the new documents go to, made on first use; empty until then.
+    QString documentFolder() const;
+
+    static const QString kCalculationName; ///< "Отчет по расчету"
+    static const QString kSelectionName;   ///< "Отчет по подбору"
+
+private:
+    /// The calculation report, or nothing after the message that refuses it.
+    std::optional<ReportDocument> calculationReport();
+    ReportDocument selectionReport() const;
+    /// Writes a new .docx named after `name` into the document folder and opens it.
+    void openAsNewDocument(const ReportDocument& document, const QString& name);
+    void saveAsPdf(const ReportDocument& document, const QString& name);
+    /// Shows a failure in the general error box; true when there was one.
+    bool failed(const Error* error);
+
+    SchemeState& m_state;
+    Dialogs& m_dialogs;
+    const GeneralPage& m_general;
+    const DesignPage& m_design;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+} // namespace plankora::ui

@@ -1,0 +1,105 @@
+#include "clirunner.h"
+#include "textfile.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace plankora;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One hinged span of 6 m under 100 kg/m over its whole length.
+std::string typicalBeamFile() {
+    return schemeFile({"1", "0", "q", "100", "0", "6", "Участок 1", "1", "6", "0", "0"});
+}
+
+struct OutDir {
+    fs::path path = fs::temp_directory_path() / ("plankora_cli_report_" + std::to_string(getpid()));
+    OutDir() { fs::create_directories(path); }
+    ~OutDir() { fs::remove_all(path); }
+    std::string file(const char* name) const { return (path / name).string(); }
+};
+
+std::string zipEntry(const std::string& path, const char* name) {
+    int err = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    if (!zip)
+        return {};
+    std::string data;
+    zip_stat_t st;
+    if (zip_stat(zip, name, 0, &st) == 0) {
+        data.resize(static_cast<std::size_t>(st.size));
+        zip_file_t* f = zip_fopen(zip, name, 0);
+        zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+    }
+    zip_discard(zip);
+    return data;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(CliReport, WritesTheCalculationReportAsDocxAndPdf) {
+    OutDir dir;
+    const std::string docx = dir.file("Отчет.docx");
+    auto run = runCli({"report", typicalBeamFile(), "--out", docx, "--width", "100", "--height",
+                       "300", "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string xml = zipEntry(docx, "word/document.xml");
+    EXPECT_TRUE(contains(xml, ">Расчет балки из материала Plankora.</w:t>"));
+    EXPECT_TRUE(contains(xml, ">Участок 1</w:t>"));
+    EXPECT_TRUE(contains(xml, ">Равномерно-распределенная нагрузка</w:t>"));
+    EXPECT_TRUE(contains(xml, ">Размеры сечения bxh - 100x300 мм.</w:t>"));
+    EXPECT_EQ(zipEntry(docx, "word/media/image1.png").compare(0, 4, "\x89PNG"), 0);
+
+    const std::string pdf = dir.file("Отчет.pdf");
+    run = runCli({"report", typicalBeamFile(), "--out", pdf, "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFileBounded(pdf)->compare(0, 5, "%PDF-"), 0);
+}
+
+TEST(CliReport, WritesTheSelectionChart) {
+    OutDir dir;
+    const std::string docx = dir.file("Подбор.docx");
+    auto run = runCli({"report-selection", typicalBeamFile(), "--out", docx, "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(zipEntry(docx, "word/media/image1.png").empty());
+}
+
+TEST(CliReport, NeverReplacesAFileWithoutForce) {
+    OutDir dir;
+    const std::string docx = dir.file("keep.docx");
+    ASSERT_TRUE(SaveFileAtomically(docx, "mine").ok());
+    auto run = runCli({"report", typicalBeamFile(), "--out", docx, "--decimal", ","});
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(contains(run.err, "уже существует")) << run.err;
+    EXPECT_EQ(*ReadFileBounded(docx), "mine");
+    run = runCli({"report", typicalBeamFile(), "--out", docx, "--decimal", ",", "--force"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(zipEntry(docx, "word/document.xml").empty());
+}
+
+TEST(CliReport, RefusesWhatItCannotWrite) {
+    OutDir dir;
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"report", typicalBeamFile(), "--decimal", ","}, "--out"},
+        {{"report", typicalBeamFile(), "--out", dir.file("r.txt")}, ".docx или .pdf"},
+        {{"report", typicalBeamFile(), "--out", dir.file("none/r.docx"), "--decimal", ","},
+         "Не удалось сохранить файл"},
+        {{"report", typicalBeamFile(), "--out", dir.file("r.docx"), "--width", "abc"}, ""},
+    };
+    for (const auto& [args, message] : cases) {
+        auto run = runCli(args);
+        EXPECT_NE(run.status, 0) << args[3];
+        EXPECT_TRUE(contains(run.err, message)) << run.err;
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path));
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Reading the documents the reports write: zip entries of a .docx, and the outside tools a
+// reader of the documents would use (a word processor converting to PDF, poppler's text and
+// image lists, pages as pictures).
+
+#include "uitest.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+namespace plankora::ui {
+
+/// One entry of a zip file, empty when it is missing.
+inline QByteArray zipEntry(const QString& path, const char* name) {
+    int err = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    if (!zip)
+        return {};
+    QByteArray data;
+    zip_stat_t st;
+    if (zip_stat(zip, name, 0, &st) == 0) {
+        data.resize(static_cast<qsizetype>(st.size));
+        zip_file_t* f = zip_fopen(zip, name, 0);
+        if (!f || zip_fread(f, data.data(), st.size) != static_cast<zip_int64_t>(st.size))
+            data.clear();
+        if (f)
+            zip_fclose(f);
+    }
+    zip_discard(zip);
+    return data;
+}
+
+/// Standard output of a tool, or a null array when it failed or is missing.
+inline QByteArray runTool(const QString& program, const QStringList& args, int timeoutMs = 180000) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit ||
+        p.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
+        return {};
+    }
+    QByteArray out = p.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out;
+}
+
+/// The word processor's executable, empty when it is not installed.
+inline QString officeProgram() {
+    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
+
+/// Converts a document to PDF with the word processor, headless, in a profile of its own so
+/// that parallel runs do not meet; returns the PDF's path or an empty string.
+inline QString convertWithOffice(const QString& document, const QString& outDir) {
+    QTemporaryDir profile;
+    runTool(officeProgram(), {QStringLiteral("-env:UserInstallation=") +
+                                  QUrl::fromLocalFile(profile.path()).toString(),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                              QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, document});
+    const QString pdf =
+        QDir(outDir).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
+    return QFileInfo::exists(pdf) ? pdf : QString();
+}
+
+/// The PDF's text without any white space, so that line breaks inside cells do not matter.
+inline QString pdfTextCompact(const QString& pdf) {
+    QString text = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+/// The "width height" pairs of the images in a PDF, as pdfimages lists them.
+inline QStringList pdfImageSizes(const QString& pdf) {
+    const QString list =
+        QString::fromUtf8(runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
+    QStringList sizes;
+    const QStringList lines = list.split(QLatin1Char('\n'));
+    for (int i = 2; i < lines.size(); ++i) { // two header lines
+        const QStringList cols = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (cols.size() > 4)
+            sizes << cols[3] + QLatin1Char(' ') + cols[4];
+    }
+    return sizes;
+}
+
+/// Position just behind `needle` (compared without white space) found from `from`, or -1.
+inline qsizetype findAfter(const QString& compact, QString needle, qsizetype from) {
+    needle.remove(QRegularExpression(QStringLiteral("\\s")));
+    const qsizetype at = compact.indexOf(needle, from);
+    return at < 0 ? -1 : at + needle.size();
+}
+
+} // namespace plankora::ui

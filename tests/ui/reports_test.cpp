@@ -1,0 +1,321 @@
+// The two reports through the window: the buttons of the page "Расчет", the documents they
+// write, and those documents read back by a real word processor and by poppler's tools.
+
+#include "designpage.h"
+#include "documenttools.h"
+#include "docxwriter.h"
+#include "reporting.h"
+#include "reportpdf.h"
+#include "reports.h"
+#include "uitest.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace plankora;
+using namespace plankora::ui;
+
+namespace {
+
+void chooseSection(UiWindow& ui, const char* width, const char* height) {
+    ui.window->pages()->setCurrentIndex(2);
+    auto* b = ui.find<QComboBox>("cbB");
+    b->setCurrentIndex(b->findText(QString::fromUtf8(width)));
+    auto* h = ui.find<QComboBox>("cbH");
+    h->setCurrentIndex(h->findText(QString::fromUtf8(height)));
+}
+
+// The everyday beam checked on 100 x 300.
+void checkTypical(UiWindow& ui) {
+    ui.addSpan(QStringLiteral("6"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    chooseSection(ui, "100", "300");
+    ui.click("BCalc");
+}
+
+// Two spans with all three kinds of load and a point load beyond its span's end.
+void checkAllKinds(UiWindow& ui) {
+    ui.addSpan(QStringLiteral("4"));
+    ui.addSpan(QStringLiteral("3"));
+    ui.chooseSpan(0);
+    ui.addLoad("RBqF", {QStringLiteral("150")});
+    ui.addLoad("RBq", {QStringLiteral("300"), QStringLiteral("0,5"), QStringLiteral("2")});
+    ui.chooseSpan(1);
+    ui.addLoad("RBF", {QStringLiteral("800"), QStringLiteral("1,75")});
+    ui.addLoad("RBF", {QStringLiteral("200"), QStringLiteral("4")});
+    chooseSection(ui, "100", "300");
+    ui.click("BCalc");
+}
+
+const QStringList kHeader = {QStringLiteral("№"),
+                             QStringLiteral("Участок"),
+                             QStringLiteral("Тип нагрузки"),
+                             QStringLiteral("Значение, кг (кг/мп)"),
+                             QStringLiteral("Привязка, м"),
+                             QStringLiteral("Длина приложения, м")};
+
+// The texts a reader must find, in order: title, headings, every table cell (row by row),
+// the first and the last line of the calculation text.
+const QStringList kBefore = {
+    QString::fromUtf8(kReportTitle), QString::fromUtf8(kReportSchemeHeading),
+    QString::fromUtf8(kReportDiagramCaption), QString::fromUtf8(kReportLoadsHeading)};
+const QStringList kAfter = {
+    QStringLiteral("Исходные данные."),
+    QStringLiteral("[2] СТО 36554501-002-2010 ''Деревянные клееные и цельнодеревянные "
+                   "конструкции. Методы проектирования и расчета.''")};
+
+void expectInOrder(const QString& pdf, const QStringList& texts, qsizetype& at) {
+    const QString compact = pdfTextCompact(pdf);
+    QVERIFY2(!compact.isEmpty(), qPrintable(pdf));
+    for (const QString& t : texts) {
+        const qsizetype next = findAfter(compact, t, at);
+        QVERIFY2(next >= 0, qPrintable(QStringLiteral("\"%1\" missing or out of order").arg(t)));
+        at = next;
+    }
+}
+
+void expectInOrder(const QString& pdf, const QStringList& texts) {
+    qsizetype at = 0;
+    expectInOrder(pdf, texts, at);
+}
+
+// A table's text comes line by line across the cells of a row: every word of a cell follows
+// the cell's previous word, and a row starts behind the first line of the row before it.
+void expectTable(const QString& pdf, const QList<QStringList>& rows, qsizetype& at) {
+    const QString compact = pdfTextCompact(pdf);
+    for (const QStringList& row : rows) {
+        qsizetype nextRow = at;
+        for (const QString& cell : row) {
+            qsizetype from = at;
+            const QStringList words = cell.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int w = 0; w < words.size(); ++w) {
+                from = findAfter(compact, words[w], from);
+                QVERIFY2(from >= 0, qPrintable(QStringLiteral("cell \"%1\" missing").arg(cell)));
+                if (w == 0)
+                    nextRow = std::max(nextRow, from);
+            }
+        }
+        at = nextRow;
+    }
+}
+
+// Title, headings, every table cell, the first and the last line of the calculation text.
+void expectCalculationReport(const QString& pdf, QList<QStringList> rows) {
+    rows.prepend(kHeader);
+    qsizetype at = 0;
+    expectInOrder(pdf, kBefore, at);
+    expectTable(pdf, rows, at);
+    expectInOrder(pdf, kAfter, at);
+}
+
+QString scratchDir() {
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+// Writes bytes into a file of the scratch folder and returns its path.
+QString scratchFile(const QString& name, const std::string& bytes) {
+    const QString path = scratchDir() + QLatin1Char('/') + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(bytes.data(), static_cast<qint64>(bytes.size())) != qint64(bytes.size()))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace
+
+class ReportsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void theCalculationReportNeedsACompletedCheck() {
+        UiWindow ui;
+        ui.addSpan(QStringLiteral("6"));
+        ui.addLoad("RBqF", {QStringLiteral("100")});
+        chooseSection(ui, "100", "300");
+        const QString refused = QStringLiteral("Задайте сечение и выполните расчет.");
+        for (const char* button : {"Button1", "bReportPdf"}) {
+            ui.dialogs->clear();
+            ui.click(button);
+            QCOMPARE(ui.dialogs->only(), refused);
+        }
+        ui.click("BCalc");
+        ui.click("bPodbor");
+        ui.dialogs->clear();
+        ui.click("Button1");
+        QCOMPARE(ui.dialogs->only(), refused); // a selection clears the check
+        QVERIFY(ui.dialogs->opened.isEmpty());
+        QVERIFY(ui.dialogs->fileAsks.empty());
+        QVERIFY(ui.window->reporting().documentFolder().isEmpty());
+    }
+
+    void eachReportIsANewDocumentOpenedOnTheDesktop() {
+        UiWindow ui;
+        checkTypical(ui);
+        ui.click("Button1");
+        ui.click("Button1");
+        ui.click("bReportPict");
+        QVERIFY(ui.dialogs->shown.empty());
+        const QString folder = ui.window->reporting().documentFolder();
+        QVERIFY(folder.startsWith(QDir::tempPath()));
+        QCOMPARE(ui.dialogs->opened,
+                 QStringList({folder + QStringLiteral("/Отчет по расчету 1.docx"),
+                              folder + QStringLiteral("/Отчет по расчету 2.docx"),
+                              folder + QStringLiteral("/Отчет по подбору 1.docx")}));
+        const QString xml = QString::fromUtf8(zipEntry(ui.dialogs->opened[0], "word/document.xml"));
+        QVERIFY(xml.contains(QStringLiteral(">Расчет балки из материала Plankora.</w:t>")));
+        QVERIFY(xml.contains(QStringLiteral(">Размеры сечения bxh - 100x300 мм.</w:t>")));
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    // A pixel exactly white, or of the background, is white; every other one turns black;
+    // 20 px off each side.
+    void theSchemePictureIsBlackAndWhite() {
+        UiWindow ui;
+        checkAllKinds(ui);
+        ui.click("Button1");
+        QCOMPARE(ui.dialogs->opened.size(), 1);
+        QImage png;
+        QVERIFY(png.loadFromData(zipEntry(ui.dialogs->opened[0], "word/media/image1.png"), "PNG"));
+        const QImage& scheme = ui.picture();
+        QCOMPARE(png.size(), QSize(scheme.width() - 40, scheme.height()));
+        QCOMPARE(png.depth(), 1);
+        int black = 0, colouredBlack = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb source = scheme.pixel(x + 20, y) & 0xFFFFFF;
+                const QRgb shown = png.pixel(x, y) & 0xFFFFFF;
+                const bool paper = source == 0xFFFFFF || source == (kFaceColour.rgb() & 0xFFFFFF);
+                QCOMPARE(shown, paper ? 0xFFFFFFu : 0u);
+                black += shown == 0;
+                const QColor c(source);
+                colouredBlack += shown == 0 && c.saturation() > 100;
+            }
+        QVERIFY(black > 0 && black < png.width() * png.height() / 4);
+        QVERIFY(colouredBlack > 0); // the coloured hatching stays visible
+    }
+
+    void theSelectionReportTakesTheChartAsItIs() {
+        UiWindow ui;
+        ui.click("bReportPict"); // before any selection: a blank picture
+        QImage blank;
+        QVERIFY(blank.loadFromData(zipEntry(ui.dialogs->opened[0], "word/media/image1.png")));
+        QCOMPARE(blank.size(), QSize(609, 361));
+        QImage white(609, 361, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(blank.convertToFormat(QImage::Format_RGB32), white);
+
+        ui.addSpan(QStringLiteral("6"));
+        ui.addLoad("RBqF", {QStringLiteral("100")});
+        chooseSection(ui, "100", "300");
+        ui.click("bPodbor");
+        ui.click("BCalc"); // hides the chart, keeps it
+        ui.click("bReportPict");
+        QImage chart;
+        QVERIFY(chart.loadFromData(zipEntry(ui.dialogs->opened[1], "word/media/image1.png")));
+        const QImage shown = ui.window->findChild<DesignPage*>()->chart();
+        QCOMPARE(chart.convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(chart != white.convertToFormat(chart.format()));
+    }
+
+    void withoutAnApplicationTheMessageNamesTheFile() {
+        UiWindow ui;
+        ui.dialogs->documentsOpen = false;
+        checkTypical(ui);
+        ui.click("Button1");
+        const QString path = ui.dialogs->opened.value(0);
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY2(ui.dialogs->only().contains(QStringLiteral("\"") + path + QStringLiteral("\"")),
+                 qPrintable(ui.dialogs->only()));
+    }
+
+    void pdfIsSavedWhereTheUserChooses() {
+        UiWindow ui;
+        checkTypical(ui);
+        const QString target = scratchDir() + QStringLiteral("/calc.pdf");
+        ui.dialogs->fileAnswers << target;
+        ui.click("bReportPdf");
+        QVERIFY(ui.dialogs->shown.empty());
+        QCOMPARE(ui.dialogs->fileAsks.size(), std::size_t(1));
+        QCOMPARE(ui.dialogs->fileAsks[0].proposedName, QStringLiteral("Отчет по расчету.pdf"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+
+        ui.dialogs->fileAnswers << QString(); // cancelled: nothing happens
+        ui.click("bReportPictPdf");
+        QCOMPARE(ui.dialogs->fileAsks.back().proposedName, QStringLiteral("Отчет по подбору.pdf"));
+        QVERIFY(ui.dialogs->shown.empty());
+
+        // a folder that does not exist: a message, and no file anywhere
+        const QString missing = scratchDir() + QStringLiteral("/none/calc.pdf");
+        ui.dialogs->fileAnswers << missing;
+        ui.click("bReportPdf");
+        QCOMPARE(ui.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(ui.dialogs->shown[0].kind, RecordingDialogs::Error);
+        QVERIFY(!QFileInfo::exists(QFileInfo(missing).path()));
+    }
+
+    // The written documents as a word processor and poppler read them.
+    void readByAWordProcessorAndAsPdf() {
+        if (officeProgram().isEmpty())
+            QSKIP("soffice (libreoffice-writer-nogui) is not installed: the documents are not "
+                  "read back by a word processor");
+        UiWindow ui;
+        checkAllKinds(ui);
+        ui.click("Button1");
+        QVERIFY(ui.dialogs->shown.empty());
+        const QList<QStringList> rows = {
+            {"1", "Участок 1", "Равномерно-распределенная нагрузка", "150", "0", "4"},
+            {"2", "Участок 1", "Равномерно-распределенная нагрузка", "300", "0,5", "2"},
+            {"3", "Участок 2", "Сосредоточеная сила", "800", "1,75", ""},
+            {"4", "не учтена", "Сосредоточеная сила", "200", "4", ""},
+        };
+        const QString pdf = convertWithOffice(ui.dialogs->opened.value(0), scratchDir());
+        QVERIFY2(!pdf.isEmpty(), "the word processor did not convert the document");
+        expectCalculationReport(pdf, rows);
+        QVERIFY(pdfImageSizes(pdf).contains(QStringLiteral("583 503")));
+
+        const QString own = scratchDir() + QStringLiteral("/own.pdf");
+        ui.dialogs->fileAnswers << own;
+        ui.click("bReportPdf");
+        QVERIFY(ui.dialogs->shown.empty());
+        expectCalculationReport(own, rows);
+        QVERIFY(pdfImageSizes(own).contains(QStringLiteral("583 503")));
+    }
+
+    // Markup characters and a control character in a text reach the reader as text.
+    void markupInTextsSurvivesEscaped() {
+        if (officeProgram().isEmpty())
+            QSKIP("soffice (libreoffice-writer-nogui) is not installed");
+        ReportDocument doc;
+        Paragraph p;
+        p.runs.push_back({std::string("a <b> & c\x01"
+                                      "d </w:t> &amp;"),
+                          {}});
+        doc.blocks.emplace_back(p);
+        Table t;
+        t.columnWidths = {100, 100};
+        t.rows = {{{"x < y", Alignment::left}, {std::string("\x1b&q"), Alignment::centre}}};
+        doc.blocks.emplace_back(t);
+        auto bytes = DocxBytes(doc);
+        QVERIFY(bytes.ok());
+        const QString docx = scratchFile(QStringLiteral("markup.docx"), *bytes);
+        const QString pdf = convertWithOffice(docx, scratchDir());
+        QVERIFY2(!pdf.isEmpty(), "the word processor refused the document");
+        const QStringList texts = {QStringLiteral("a <b> & cd </w:t> &amp;"),
+                                   QStringLiteral("x < y"), QStringLiteral("&q")};
+        expectInOrder(pdf, texts);
+        auto own = PdfBytes(doc);
+        QVERIFY(own.ok());
+        expectInOrder(scratchFile(QStringLiteral("markup-own.pdf"), *own), texts);
+    }
+};
+
+QTEST_MAIN(ReportsTest)
+#include "reports_test.moc"
