@@ -16,11 +16,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace plankora::ui {
 
@@ -117,7 +119,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
         label(this,
               QStringLiteral(
                   "ВНИМАНИЕ! Рассчитанные параметры сечения имеют рекомендательный характер."),
-              QRect(342, 488, 609, 20)),
+              QRect(342, 488, 540, 20)),
         "Label23");
     QFont bold = warning->font();
     bold.setBold(true);
@@ -125,6 +127,25 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     QPalette palette = warning->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     warning->setPalette(palette);
+    buildPdfButton();
+}
+
+void DesignPage::buildPdfButton() {
+    // At the end of the warning line under the results: one "PDF" button whose menu saves
+    // either report as PDF, no word processor needed.
+    auto* pdf = named(new QToolButton(this), "bPdf");
+    pdf->setText(QStringLiteral("PDF…"));
+    pdf->setToolTip(QStringLiteral("Сохранить отчеты в PDF"));
+    pdf->setPopupMode(QToolButton::InstantPopup);
+    pdf->setGeometry(887, 486, 64, 24);
+    auto* menu = new QMenu(pdf);
+    bReportPdf = menu->addAction(QStringLiteral("Сохранить отчет в PDF…"));
+    bReportPdf->setObjectName(QStringLiteral("bReportPdf"));
+    bReportPictPdf = menu->addAction(QStringLiteral("Сохранить подбор в PDF…"));
+    bReportPictPdf->setObjectName(QStringLiteral("bReportPictPdf"));
+    pdf->setMenu(menu);
+    connect(bReportPdf, &QAction::triggered, this, &DesignPage::calculationPdfRequested);
+    connect(bReportPictPdf, &QAction::triggered, this, &DesignPage::selectionPdfRequested);
 }
 
 void DesignPage::buildInputs(NumericKeyFilter& keyFilter) {
@@ -276,17 +297,6 @@ void DesignPage::buildRunBox() {
     connect(bPodbor, &QPushButton::clicked, this, [this] { bPodborClick(); });
     connect(Button1, &QPushButton::clicked, this, &DesignPage::calculationReportRequested);
     connect(bReportPict, &QPushButton::clicked, this, &DesignPage::selectionReportRequested);
-
-    // Beside the run box: the same two reports saved as PDF, no word processor needed.
-    auto pdfButton = [this](const char* name, const QString& caption, int y) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setGeometry(750, y, 190, 27);
-        return b;
-    };
-    bReportPdf = pdfButton("bReportPdf", QStringLiteral("Сохранить отчет в PDF…"), 24);
-    bReportPictPdf = pdfButton("bReportPictPdf", QStringLiteral("Сохранить подбор в PDF…"), 64);
-    connect(bReportPdf, &QPushButton::clicked, this, &DesignPage::calculationPdfRequested);
-    connect(bReportPictPdf, &QPushButton::clicked, this, &DesignPage::selectionPdfRequested);
 }
 
 bool DesignPage::eventFilter(QObject* watched, QEvent* event) {

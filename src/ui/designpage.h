@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -75,6 +76,7 @@ private:
     void buildTemperature();
     void buildOptions();
     void buildRunBox();
+    void buildPdfButton();
     const std::vector<TProlet>& chosenSpans() const;
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
     bool takeRead(const DesignRead& read, const std::optional<DesignFailure>& failure);
@@ -110,8 +112,8 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* bPodbor = nullptr;
     QPushButton* bReportPict = nullptr;
-    QPushButton* bReportPdf = nullptr;
-    QPushButton* bReportPictPdf = nullptr;
+    QAction* bReportPdf = nullptr;     ///< in the menu of the "PDF" button
+    QAction* bReportPictPdf = nullptr; ///< in the menu of the "PDF" button
     QTextEdit* reResults = nullptr;
     PictureBox* Image6 = nullptr;
     QTextEdit* m_ownReport = nullptr;

@@ -55,8 +55,12 @@ public:
         QTest::keyClicks(e, text);
     }
     void enter(const char* field) const { QTest::keyClick(edit(field), Qt::Key_Return); }
+    /// Clicks a button, or chooses a menu entry of that name.
     void click(const char* button) const {
-        QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
+        if (auto* action = window->findChild<QAction*>(QString::fromLatin1(button)))
+            action->trigger();
+        else
+            QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
     }
     void addSpan(const QString& text) const {
         type("LEAddProlet", text);
