@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plankora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.5"));
+    QApplication::setApplicationVersion(QStringLiteral(PLANKORA_VERSION));
     QApplication::setApplicationDisplayName(plankora::ui::TFMain::kTitle);
     plankora::ui::installQtTranslation(); // Qt's own dialogs and menus in Russian when installed
     // The desktop entry that the task bar takes the name and icon from.
