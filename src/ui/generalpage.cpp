@@ -15,9 +15,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
-#include <QFrame>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,28 +48,12 @@ std::string ss(const QString& text) {
     return text.toStdString();
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* b = named(new QPushButton(caption, parent), name);
-    b->setGeometry(geometry);
-    return b;
-}
-
-// A labelled edit: the caption to the left of the field.
-QLineEdit* labelledEdit(QWidget* parent, const char* name, const QString& caption, QRect labelRect,
-                        QRect editRect) {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(labelRect);
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setGeometry(editRect);
-    label->setBuddy(edit);
-    return edit;
-}
-
-// Shows a load-type picture inside `area`, scaled down when it does not fit.
-void placePicture(QWidget* parent, const char* name, QImage image, QRect area) {
+// Shows a load-type picture in the area its box takes on the form, centred at the top and
+// scaled down when it does not fit.
+void placePicture(PictureBox* picture, QImage image) {
+    const QRect area = picture->geometry();
     if (image.width() > area.width() || image.height() > area.height())
         image = image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    auto* picture = named(new PictureBox(image.size(), parent), name);
     picture->setImage(image);
     picture->move(area.x() + (area.width() - image.width()) / 2, area.y());
 }
@@ -107,162 +88,24 @@ public:
 GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
                          QWidget* parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs) {
-    auto* panel5 = named(new QWidget(this), "Panel5");
-    panel5->setGeometry(0, 0, 330, 174);
-    buildSpanEditor(panel5);
-
-    auto* group8 = named(new QGroupBox(QStringLiteral(" Нагрузки "), this), "GroupBox8");
-    group8->setGeometry(2, 174, 328, 340);
-    buildLoadEditor(group8);
-
-    auto* panel2 = named(new QFrame(this), "Panel2");
-    panel2->setFrameShape(QFrame::Panel);
-    panel2->setFrameShadow(QFrame::Sunken);
-    panel2->setGeometry(334, 4, 627, 507);
-    Image3 = named(new PictureBox(QSize(623, 503), panel2), "Image3");
-    Image3->move(2, 2);
+    setupUi(this);
+    // Each load editor panel shows its load-type picture at the top right.
+    placePicture(Image8, FullSpanLoadPicture());
+    placePicture(Image2, PartialLoadPicture());
+    placePicture(Image1, PointLoadPicture());
+    iInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    setUpLoadTable();
+    // The three editor panels lie on top of each other; the checked type shows its own.
+    showLoadPanel(Panel8);
 
     keyFilter.install(LEAddProlet, [this] { BAddProletClick(); });
     for (QLineEdit* field : {LEValqF, LEValq, LEXq, LESq, LEValF, LEXF})
         keyFilter.install(field, [this] { bSaveLightClick(); });
+    connectHandlers();
 }
 
-void GeneralPage::buildSpanEditor(QWidget* panel) {
-    LEAddProlet = labelledEdit(panel, "LEAddProlet", QStringLiteral("L, м"), QRect(6, 9, 28, 16),
-                               QRect(34, 6, 72, 21));
-    LEAddProlet->setText(QStringLiteral("3"));
-    LEAddProlet->setToolTip(QStringLiteral("Добавляемая длина участка"));
-
-    LBProlet = named(new QListWidget(panel), "LBProlet");
-    LBProlet->setGeometry(6, 32, 100, 136);
-    LBProlet->setToolTip(QStringLiteral("Список участков"));
-    LBProlet->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    BAddProlet = button(panel, "BAddProlet", QStringLiteral("Добавить"), QRect(112, 6, 96, 23));
-    BEditProlet = button(panel, "BEditProlet", QStringLiteral("Изменить"), QRect(112, 32, 96, 23));
-    BDeleteProlet =
-        button(panel, "BDeleteProlet", QStringLiteral("Удалить"), QRect(112, 58, 96, 23));
-    BDeleteAllProlet =
-        button(panel, "BDeleteAllProlet", QStringLiteral("Очистить"), QRect(112, 84, 96, 23));
-    BLoad = button(panel, "BLoad", QStringLiteral("Загрузить"), QRect(112, 119, 96, 23));
-    BLoad->setToolTip(QStringLiteral("Загрузить расчетную схему из текстового файла"));
-    BSave = button(panel, "BSave", QStringLiteral("Сохранить"), QRect(112, 145, 96, 23));
-    BSave->setToolTip(QStringLiteral("Сохранить расчетную схему в текстовый файл"));
-
-    const QStringList supports = {QStringLiteral("Шарнир"), QStringLiteral("Заделка"),
-                                  QStringLiteral("Консоль")};
-    RGLeft = new RadioGroup(QStringLiteral("RGLeft"), QStringLiteral(" Слева "), supports, panel);
-    RGLeft->setGeometry(214, 2, 112, 82);
-    RGLeft->setItemIndex(supHinge);
-    RGRight =
-        new RadioGroup(QStringLiteral("RGRight"), QStringLiteral(" Справа "), supports, panel);
-    RGRight->setGeometry(214, 86, 112, 82);
-    RGRight->setItemIndex(supHinge);
-
-    // Filled by the design check, read by the calculation report; never shown.
-    Report = named(new QTextEdit(panel), "Report");
-    Report->setVisible(false);
-
-    connect(BAddProlet, &QPushButton::clicked, this, &GeneralPage::BAddProletClick);
-    connect(BEditProlet, &QPushButton::clicked, this, &GeneralPage::BEditProletClick);
-    connect(BDeleteProlet, &QPushButton::clicked, this, &GeneralPage::BDeleteProletClick);
-    connect(BDeleteAllProlet, &QPushButton::clicked, this, &GeneralPage::BDeleteAllProletClick);
-    connect(BSave, &QPushButton::clicked, this, &GeneralPage::BSaveClick);
-    connect(BLoad, &QPushButton::clicked, this, &GeneralPage::BLoadClick);
-    connect(LBProlet, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_updating)
-            LBProletClick();
-    });
-    connect(LBProlet, &QListWidget::itemClicked, this, &GeneralPage::LBProletClick);
-    connect(RGLeft, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
-    connect(RGRight, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
-}
-
-void GeneralPage::buildLoadEditor(QWidget* group) {
-    CBProlet = named(new QComboBox(group), "CBProlet");
-    CBProlet->setGeometry(8, 16, 130, 22);
-    connect(CBProlet, &QComboBox::activated, this, &GeneralPage::CBProletChange);
-
-    RBqF = named(new QRadioButton(QStringLiteral("Распределенная"), group), "RBqF");
-    RBqF->setGeometry(8, 44, 140, 17);
-    RBq = named(new QRadioButton(QStringLiteral("Распред. на части"), group), "RBq");
-    RBq->setGeometry(8, 61, 140, 17);
-    RBF = named(new QRadioButton(QStringLiteral("Сосредоточеная"), group), "RBF");
-    RBF->setGeometry(8, 78, 140, 17);
-    RBqF->setChecked(true);
-
-    // The three editor panels lie on top of each other; the checked type shows its own.
-    // Each has its picture at the top right and its fields across the full width below.
-    const QRect panelRect(8, 14, 316, 154);
-    const QRect pictureArea(150, 0, 166, 82);
-    const QRect labelAt[] = {QRect(0, 91, 148, 16), QRect(0, 113, 148, 16), QRect(0, 135, 148, 16)};
-    const QRect editAt[] = {QRect(150, 88, 90, 21), QRect(150, 110, 90, 21),
-                            QRect(150, 132, 90, 21)};
-
-    Panel8 = named(new QWidget(group), "Panel8");
-    Panel8->setGeometry(panelRect);
-    placePicture(Panel8, "Image8", FullSpanLoadPicture(), pictureArea);
-    LEValqF =
-        labelledEdit(Panel8, "LEValqF", QStringLiteral("Величина, кг/мп"), labelAt[0], editAt[0]);
-
-    Panel3 = named(new QWidget(group), "Panel3");
-    Panel3->setGeometry(panelRect);
-    placePicture(Panel3, "Image2", PartialLoadPicture(), pictureArea);
-    LEValq =
-        labelledEdit(Panel3, "LEValq", QStringLiteral("Величина, кг/мп"), labelAt[0], editAt[0]);
-    LEXq = labelledEdit(Panel3, "LEXq", QStringLiteral("Привязка х, м"), labelAt[1], editAt[1]);
-    LESq = labelledEdit(Panel3, "LESq", QStringLiteral("Длина s, м"), labelAt[2], editAt[2]);
-
-    Panel4 = named(new QWidget(group), "Panel4");
-    Panel4->setGeometry(panelRect);
-    placePicture(Panel4, "Image1", PointLoadPicture(), pictureArea);
-    LEValF = labelledEdit(Panel4, "LEValF", QStringLiteral("Величина, кг"), labelAt[0], editAt[0]);
-    LEXF = labelledEdit(Panel4, "LEXF", QStringLiteral("Привязка х, м"), labelAt[1], editAt[1]);
-
-    showLoadPanel(Panel8);
-    // the span chooser and the type buttons stay above the panels
-    for (QWidget* w : std::initializer_list<QWidget*>{CBProlet, RBqF, RBq, RBF})
-        w->raise();
-    connect(RBqF, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            showLoadPanel(Panel8);
-    });
-    connect(RBq, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            showLoadPanel(Panel3);
-    });
-    connect(RBF, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            showLoadPanel(Panel4);
-    });
-
-    bAdd = button(group, "bAdd", QStringLiteral("Добавить"), QRect(8, 170, 76, 23));
-    bEdit = button(group, "bEdit", QStringLiteral("Изменить"), QRect(88, 170, 76, 23));
-    bDelete = button(group, "bDelete", QStringLiteral("Удалить"), QRect(168, 170, 76, 23));
-    bClear = button(group, "bClear", QStringLiteral("Очистить"), QRect(248, 170, 72, 23));
-    connect(bAdd, &QPushButton::clicked, this, &GeneralPage::bSaveLightClick);
-    connect(bEdit, &QPushButton::clicked, this, &GeneralPage::bEditClick);
-    connect(bDelete, &QPushButton::clicked, this, &GeneralPage::bDeleteClick);
-    connect(bClear, &QPushButton::clicked, this, &GeneralPage::bClearClick);
-
-    LVLoad = named(new QTreeWidget(group), "LVLoad");
-    LVLoad->setGeometry(8, 198, 312, 116);
-    LVLoad->setColumnCount(loadColumnCount);
-    LVLoad->setHeaderLabels({QStringLiteral("Пр"), QStringLiteral("Тип"), QStringLiteral("Знач."),
-                             QStringLiteral("Х"), QStringLiteral("S"),
-                             QStringLiteral("Примечание")});
-    LVLoad->setRootIsDecorated(false);
-    LVLoad->setItemsExpandable(false);
-    LVLoad->setUniformRowHeights(true);
-    LVLoad->setSelectionMode(QAbstractItemView::SingleSelection);
-    LVLoad->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LVLoad->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LVLoad->setAllColumnsShowFocus(true);
-    LVLoad->setSortingEnabled(false); // rows are kept in caption order by the editor itself
+void GeneralPage::setUpLoadTable() {
     LVLoad->setItemDelegate(new GridDelegate(LVLoad));
-    QHeaderView* header = LVLoad->header();
-    header->setMinimumSectionSize(0);
-    header->setStretchLastSection(true);
     LVLoad->setColumnWidth(colSpan, 0);
     LVLoad->setColumnHidden(colSpan, true); // the span column is for the program only
     LVLoad->setColumnWidth(colType, 30);
@@ -270,16 +113,39 @@ void GeneralPage::buildLoadEditor(QWidget* group) {
     LVLoad->setColumnWidth(colX, 44);
     LVLoad->setColumnWidth(colS, 44);
     LVLoad->installEventFilter(this);
-    connect(LVLoad, &QTreeWidget::itemClicked, this, &GeneralPage::LVLoadClick);
+}
 
-    iInfo = named(new QLabel(group), "iInfo");
-    iInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
-    iInfo->setGeometry(8, 318, 16, 16);
-    lInfo =
-        named(new QLabel(QStringLiteral("некоторые нагрузки не учтены в расчете"), group), "lInfo");
-    lInfo->setGeometry(28, 318, 292, 16);
-    iInfo->setVisible(false);
-    lInfo->setVisible(false);
+void GeneralPage::connectHandlers() {
+    // Span editor
+    connect(BAddProlet, &QPushButton::clicked, this, &GeneralPage::BAddProletClick);
+    connect(BEditProlet, &QPushButton::clicked, this, &GeneralPage::BEditProletClick);
+    connect(BDeleteProlet, &QPushButton::clicked, this, &GeneralPage::BDeleteProletClick);
+    connect(BDeleteAllProlet, &QPushButton::clicked, this, &GeneralPage::BDeleteAllProletClick);
+    connect(LBProlet, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_updating)
+            LBProletClick();
+    });
+    connect(LBProlet, &QListWidget::itemClicked, this, &GeneralPage::LBProletClick);
+    connect(RGLeft, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
+    connect(RGRight, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
+    // Load editor
+    connect(CBProlet, &QComboBox::activated, this, &GeneralPage::CBProletChange);
+    const std::pair<QRadioButton*, QWidget*> panels[] = {
+        {RBqF, Panel8}, {RBq, Panel3}, {RBF, Panel4}};
+    for (auto [type, panel] : panels) {
+        connect(type, &QRadioButton::toggled, this, [this, panel](bool on) {
+            if (on)
+                showLoadPanel(panel);
+        });
+    }
+    connect(bAdd, &QPushButton::clicked, this, &GeneralPage::bSaveLightClick);
+    connect(bEdit, &QPushButton::clicked, this, &GeneralPage::bEditClick);
+    connect(bDelete, &QPushButton::clicked, this, &GeneralPage::bDeleteClick);
+    connect(bClear, &QPushButton::clicked, this, &GeneralPage::bClearClick);
+    connect(LVLoad, &QTreeWidget::itemClicked, this, &GeneralPage::LVLoadClick);
+    // Scheme files
+    connect(BSave, &QPushButton::clicked, this, &GeneralPage::BSaveClick);
+    connect(BLoad, &QPushButton::clicked, this, &GeneralPage::BLoadClick);
 }
 
 void GeneralPage::showLoadPanel(QWidget* panel) {

@@ -5,6 +5,7 @@
 
 #include "beam.h"
 #include "generalscheme.h"
+#include "ui_generalpage.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,24 +13,17 @@
 
 #include <vector>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
-class QTreeWidget;
-
 namespace plankora::ui {
 
 struct SchemeState;
 class Dialogs;
 class NumericKeyFilter;
-class PictureBox;
-class RadioGroup;
 
-class GeneralPage : public QWidget {
+/// The fixed controls are the form generalpage.ui, reached by their names as members; among
+/// them the hidden rich-text box `Report`, filled by the design check and read by the
+/// calculation report. Handlers are public, named after their controls, and connected in
+/// connectHandlers().
+class GeneralPage : public QWidget, private Ui::GeneralPage {
     Q_OBJECT
 public:
     GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
@@ -46,7 +40,7 @@ public:
     static const QString kFileSuffix;
     static const QString kProposedName;
 
-public slots:
+    // Handlers, named after their controls.
     // Span editor
     void BAddProletClick();
     void BEditProletClick();
@@ -65,7 +59,6 @@ public slots:
     void BSaveClick();
     void BLoadClick();
 
-public:
     /// Loads the general scheme file at `path` as "Загрузить" does after its dialog.
     void loadSchemeFile(const QString& path);
 
@@ -83,8 +76,8 @@ private:
         int selectedLoad = -1; ///< row of the load table, -1 for none
     };
 
-    void buildSpanEditor(QWidget* panel);
-    void buildLoadEditor(QWidget* group);
+    void setUpLoadTable();
+    void connectHandlers();
     void showLoadPanel(QWidget* panel);
 
     PageScheme currentScheme() const;
@@ -112,43 +105,6 @@ private:
     bool m_updating = false;   ///< controls are being written from code
     int m_lastLeft = supHinge; ///< end supports of the last scheme the page took
     int m_lastRight = supHinge;
-
-    // Span editor
-    QLineEdit* LEAddProlet = nullptr;
-    QPushButton* BAddProlet = nullptr;
-    QPushButton* BEditProlet = nullptr;
-    QPushButton* BDeleteProlet = nullptr;
-    QPushButton* BDeleteAllProlet = nullptr;
-    QListWidget* LBProlet = nullptr;
-    RadioGroup* RGLeft = nullptr;
-    RadioGroup* RGRight = nullptr;
-    QPushButton* BLoad = nullptr;
-    QPushButton* BSave = nullptr;
-    QTextEdit* Report = nullptr;
-
-    // Load editor
-    QComboBox* CBProlet = nullptr;
-    QRadioButton* RBqF = nullptr;
-    QRadioButton* RBq = nullptr;
-    QRadioButton* RBF = nullptr;
-    QWidget* Panel8 = nullptr;
-    QWidget* Panel3 = nullptr;
-    QWidget* Panel4 = nullptr;
-    QLineEdit* LEValqF = nullptr;
-    QLineEdit* LEValq = nullptr;
-    QLineEdit* LEXq = nullptr;
-    QLineEdit* LESq = nullptr;
-    QLineEdit* LEValF = nullptr;
-    QLineEdit* LEXF = nullptr;
-    QPushButton* bAdd = nullptr;
-    QPushButton* bEdit = nullptr;
-    QPushButton* bDelete = nullptr;
-    QPushButton* bClear = nullptr;
-    QTreeWidget* LVLoad = nullptr;
-    QLabel* iInfo = nullptr;
-    QLabel* lInfo = nullptr;
-
-    PictureBox* Image3 = nullptr;
 };
 
 } // namespace plankora::ui

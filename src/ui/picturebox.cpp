@@ -6,16 +6,22 @@
 
 namespace plankora::ui {
 
-PictureBox::PictureBox(QSize size, QWidget* parent)
-    : QWidget(parent), m_image(size, QImage::Format_RGB32) {
-    m_image.fill(kFaceColour);
-    setFixedSize(size);
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+PictureBox::PictureBox(QSize size, QWidget* parent) : QWidget(parent) {
+    setPictureSize(size);
 }
 
 void PictureBox::setImage(const QImage& image) {
     m_image = image;
     setFixedSize(image.size());
     update();
+}
+
+void PictureBox::setPictureSize(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kFaceColour);
+    setImage(image);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

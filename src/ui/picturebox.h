@@ -9,6 +9,8 @@ namespace plankora::ui {
 
 class PictureBox : public QWidget {
 public:
+    /// An empty picture; a form gives it its size through setPictureSize.
+    explicit PictureBox(QWidget* parent = nullptr);
     /// A picture of `size` pixels filled with the face colour.
     PictureBox(QSize size, QWidget* parent = nullptr);
 
@@ -16,6 +18,9 @@ public:
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
     void setImage(const QImage& image);
+
+    /// A new picture of `size` pixels filled with the face colour; the control takes its size.
+    void setPictureSize(QSize size);
 
     QSize sizeHint() const override { return m_image.size(); }
 

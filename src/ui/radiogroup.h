@@ -12,10 +12,16 @@ namespace plankora::ui {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
 public:
-    /// Buttons are named after the group: `name` followed by the item index.
-    RadioGroup(const QString& name, const QString& caption, const QStringList& items,
-               QWidget* parent = nullptr);
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    /// The captions of the buttons, top to bottom.
+    QStringList items() const;
+    /// Replaces the buttons; they are named after the group: its object name followed by
+    /// the item index.
+    void setItems(const QStringList& items);
 
     /// The checked item, -1 when none.
     int itemIndex() const;
