@@ -7,9 +7,6 @@
 
 #include <QButtonGroup>
 #include <QFile>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <vector>
 
@@ -29,12 +25,6 @@ namespace {
 constexpr int kPictureWidth = 186;
 constexpr int kPictureHeight = 128;
 
-const char* const kButtonNames[kSimpleSchemeCount] = {"sb1",   "sb1l", "sb1lr", "sb2",  "sb2l",
-                                                      "sb2lr", "sb3",  "sb3l",  "sb3lr"};
-const char* const kLengthNames[5] = {"leConsoleLeft", "leProlet1", "leProlet2", "leProlet3",
-                                     "leConsoleRight"};
-const char* const kLengthCaptions[5] = {" Консоль А, м", " Пролет L1, м", " Пролет L2, м",
-                                        " Пролет L3, м", " Консоль В, м"};
 const char* const kFileFilter = "Текстовые файлы (*.txt)|*.txt";
 
 // A filled arrowhead with its tip at (x, y), pointing along (dx, dy) (a unit step).
@@ -148,132 +138,49 @@ QImage SimplePage::schemePicture(int scheme) {
 SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,
                        QWidget* parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs) {
+    setupUi(this);
     // The nine scheme buttons: rows of one, two, three spans; columns without cantilever,
-    // with the left one, with both.
-    auto* pictures = new QGridLayout;
-    pictures->setSpacing(2);
+    // with the left one, with both. The group knows each by its scheme number.
+    m_schemeButtons = {sb1, sb1l, sb1lr, sb2, sb2l, sb2lr, sb3, sb3l, sb3lr};
     m_schemeGroup = new QButtonGroup(this);
     m_schemeGroup->setExclusive(true);
     for (int s = 1; s <= kSimpleSchemeCount; ++s) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(kButtonNames[s - 1]);
-        b->setCheckable(true);
+        QToolButton* b = m_schemeButtons[static_cast<std::size_t>(s - 1)];
         b->setIcon(QPixmap::fromImage(schemePicture(s)));
-        b->setIconSize(QSize(kPictureWidth, kPictureHeight));
-        b->setFixedSize(kPictureWidth + 4, kPictureHeight + 4);
-        b->setFocusPolicy(Qt::NoFocus);
-        // the button that is down shows a strong frame around its picture
-        b->setStyleSheet("QToolButton { border: 1px solid #a0a0a0; background: white; }"
-                         "QToolButton:checked { border: 2px solid #0050c8; }");
         m_schemeGroup->addButton(b, s);
-        pictures->addWidget(b, (s - 1) / 3, (s - 1) % 3);
-        m_schemeButtons[static_cast<std::size_t>(s - 1)] = b;
-        connect(b, &QAbstractButton::clicked, this, [this, s] { schemeClick(s); });
     }
-    m_schemeButtons[0]->setChecked(true);
 
-    // Input fields, each with its caption at its right.
-    auto* input = new QGroupBox(" Исходные данные ", this);
-    input->setObjectName("GroupBoxSimpleInput");
-    auto* grid = new QGridLayout(input);
-    auto addField = [&](QLineEdit*& field, const char* name, const char* caption, int row) {
-        field = new QLineEdit(input);
-        field->setObjectName(name);
-        field->setFixedWidth(70);
-        auto* label = new QLabel(QString::fromUtf8(caption), input);
-        label->setObjectName(QString(name) + "Label");
-        label->setBuddy(field);
-        grid->addWidget(field, row, 0);
-        // the long captions below the file buttons may use their column too
-        grid->addWidget(label, row, 1, 1, row < 5 ? 1 : 2);
+    m_lengths = {leConsoleLeft, leProlet1, leProlet2, leProlet3, leConsoleRight};
+    for (QLineEdit* field : m_lengths)
         keys.install(field);
-    };
-    for (int i = 0; i < 5; ++i)
-        addField(m_lengths[static_cast<std::size_t>(i)], kLengthNames[i], kLengthCaptions[i], i);
-
-    bSav = new QPushButton("Сохранить", input);
-    bSav->setObjectName("bSav");
-    Button3 = new QPushButton("Загрузить", input);
-    Button3->setObjectName("Button3");
-    grid->addWidget(bSav, 0, 2);
-    grid->addWidget(Button3, 1, 2);
-
-    auto* fix = new QGroupBox(" Фиксировать ", input);
-    fix->setObjectName("GroupBoxFix");
-    auto* fixRow = new QHBoxLayout(fix);
-    rbH = new QRadioButton("Перепад высот", fix);
-    rbH->setObjectName("rbH");
-    rbAngle = new QRadioButton("Угол наклона", fix);
-    rbAngle->setObjectName("rbAngle");
-    fixRow->addWidget(rbH);
-    fixRow->addWidget(rbAngle);
-    rbH->setChecked(true);
-    grid->addWidget(fix, 5, 0, 1, 3);
-
-    addField(leHeight, "leHeight", " Перепад высот по крайним опорам, H, м", 6);
-    addField(leAngle, "leAngle", " Угол наклона, град", 7);
-    addField(leNagr, "leNagr", " Нагрузка на 1 м2 проекции, q, кг/м2", 8);
-    addField(leBeamStep, "leBeamStep", " Шаг балок, м", 9);
-    grid->setColumnStretch(1, 1);
-    leNagr->setText("1");
-
+    for (QLineEdit* field : {leHeight, leAngle, leNagr, leBeamStep})
+        keys.install(field);
     // The fields a scheme does not use start disabled (sb1 is down).
     const std::array<bool, 5> on = SimpleEnabledFields(1);
     for (std::size_t i = 0; i < 5; ++i)
         setLengthEnabled(i, on[i]);
 
-    // Tab walks down the fields as they are filled in; the file buttons come last.
-    QWidget* chain[] = {m_lengths[0], m_lengths[1], m_lengths[2], m_lengths[3], m_lengths[4],
-                        rbH,          rbAngle,      leHeight,     leAngle,      leNagr,
-                        leBeamStep,   bSav,         Button3};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
-
-    auto* forces = new QGroupBox(" Внутренние усилия ", this);
-    forces->setObjectName("GroupBoxForces");
-    auto* forcesColumn = new QVBoxLayout(forces);
-    labM = new QLabel(forces);
-    labM->setObjectName("labM");
-    labQ = new QLabel(forces);
-    labQ->setObjectName("labQ");
-    for (auto [label, colour] : {std::pair{labM, QColor(Qt::blue)}, {labQ, QColor(Qt::red)}}) {
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        label->setPalette(pal);
-        label->setWordWrap(true); // a long text never widens the page
-        forcesColumn->addWidget(label);
-    }
-
-    Label24 = new QLabel(QString::fromUtf8(kBeamLengthCaption), this);
-    Label24->setObjectName("Label24");
+    Label24->setText(QString::fromUtf8(kBeamLengthCaption));
+    // half as large again as the face the page starts with (a form keeps whole points only)
     QFont large = Label24->font();
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     Label24->setFont(large);
-    Label24->setWordWrap(true);
+    connectHandlers();
+}
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(input);
-    right->addWidget(forces);
-    right->addWidget(Label24);
-    right->addStretch(1);
-    auto* page = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    left->addLayout(pictures);
-    left->addStretch(1);
-    page->addLayout(left);
-    page->addLayout(right, 1);
-
-    // Event bindings: every edit (and every code write of a different text) is a change.
+void SimplePage::connectHandlers() {
+    for (int s = 1; s <= kSimpleSchemeCount; ++s) {
+        connect(m_schemeButtons[static_cast<std::size_t>(s - 1)], &QAbstractButton::clicked, this,
+                [this, s] { schemeClick(s); });
+    }
+    // Every edit (and every code write of a different text) is a change.
     for (QLineEdit* field : m_lengths)
-        connect(field, &QLineEdit::textChanged, this, [this] { leConsoleLeftChange(); });
-    connect(leHeight, &QLineEdit::textChanged, this, [this] { leHeightChange(); });
-    connect(leAngle, &QLineEdit::textChanged, this, [this] { leAngleChange(); });
-    connect(leNagr, &QLineEdit::textChanged, this, [this] { leNagrChange(); });
-    connect(leBeamStep, &QLineEdit::textChanged, this, [this] { leNagrChange(); });
+        connect(field, &QLineEdit::textChanged, this, &SimplePage::leConsoleLeftChange);
+    connect(leHeight, &QLineEdit::textChanged, this, &SimplePage::leHeightChange);
+    connect(leAngle, &QLineEdit::textChanged, this, &SimplePage::leAngleChange);
+    connect(leNagr, &QLineEdit::textChanged, this, &SimplePage::leNagrChange);
+    connect(leBeamStep, &QLineEdit::textChanged, this, &SimplePage::leNagrChange);
     // A radio button's click is its becoming checked, by the user or by code.
     connect(rbH, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -283,8 +190,8 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
         if (checked)
             rbAngleClick();
     });
-    connect(bSav, &QPushButton::clicked, this, [this] { bSavClick(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(bSav, &QPushButton::clicked, this, &SimplePage::bSavClick);
+    connect(Button3, &QPushButton::clicked, this, &SimplePage::Button3Click);
 }
 
 SimplePageTexts SimplePage::pageTexts() const {

@@ -5,19 +5,14 @@
 /// largest moment and shear, and the page's own scheme file.
 
 #include "simplescheme.h"
+#include "ui_simplepage.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <array>
 
-class QAbstractButton;
 class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace plankora::ui {
 
@@ -25,7 +20,11 @@ class Dialogs;
 class NumericKeyFilter;
 struct SchemeState;
 
-class SimplePage : public QWidget {
+/// The fixed controls are the form simplepage.ui, reached by their names as members: the
+/// scheme buttons (the one that is down framed strongly), the fields with their captions at
+/// their right, and a tab order down the fields as they are filled in, the file buttons last.
+/// Handlers are public, named after their controls, and connected in connectHandlers().
+class SimplePage : public QWidget, private Ui::SimplePage {
     Q_OBJECT
 public:
     SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,
@@ -40,13 +39,7 @@ public:
     /// Loads the simplified scheme file at `path` as "Загрузить" does after its dialog.
     void loadSchemeFile(const QString& path);
 
-public slots:
-    // The page's scheme file: "Сохранить" and "Загрузить".
-    void bSavClick();
-    void Button3Click();
-
-private:
-    // Event handlers; every change on the page ends in the solver.
+    // Handlers, named after their controls; every change on the page ends in the solver.
     void schemeClick(int scheme); // sb1Click ... sb3lrClick
     void leConsoleLeftChange();   // shared by the five length fields
     void leHeightChange();
@@ -54,6 +47,12 @@ private:
     void rbHClick();
     void rbAngleClick();
     void leNagrChange(); // shared by leNagr and leBeamStep
+    // The page's scheme file: "Сохранить" and "Загрузить".
+    void bSavClick();
+    void Button3Click();
+
+private:
+    void connectHandlers();
 
     // Operations of the page.
     void AngleFromHeight();
@@ -73,17 +72,6 @@ private:
     std::array<QToolButton*, kSimpleSchemeCount> m_schemeButtons{};
     QButtonGroup* m_schemeGroup = nullptr;
     std::array<QLineEdit*, 5> m_lengths{}; // A, L1, L2, L3, B
-    QLineEdit* leHeight = nullptr;
-    QLineEdit* leAngle = nullptr;
-    QLineEdit* leNagr = nullptr;
-    QLineEdit* leBeamStep = nullptr;
-    QRadioButton* rbH = nullptr;
-    QRadioButton* rbAngle = nullptr;
-    QPushButton* bSav = nullptr;
-    QPushButton* Button3 = nullptr;
-    QLabel* labM = nullptr;
-    QLabel* labQ = nullptr;
-    QLabel* Label24 = nullptr;
 };
 
 } // namespace plankora::ui
