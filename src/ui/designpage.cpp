@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,28 +39,6 @@ template <std::size_t N> QStringList toList(const std::array<const char*, N>& it
     for (const char* item : items)
         list << QString::fromUtf8(item);
     return list;
-}
-
-QLabel* label(QWidget* parent, const QString& text, QRect geometry, bool wrap = false) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setWordWrap(wrap);
-    return l;
-}
-
-QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* box = named(new QGroupBox(caption, parent), name);
-    box->setGeometry(geometry);
-    return box;
-}
-
-QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items, bool editable,
-                    QRect geometry) {
-    auto* combo = named(new QComboBox(parent), name);
-    combo->setEditable(editable);
-    combo->addItems(items);
-    combo->setGeometry(geometry);
-    return combo;
 }
 
 // The section's sketch: a rectangle with its width b and height h marked.
@@ -99,204 +76,52 @@ QColor classColour(SectionClass c) {
 DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
                        QWidget* parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs) {
-    buildInputs(keyFilter);
-    buildServiceClass();
-    buildTemperature();
-    buildOptions();
-    buildRunBox();
-
+    setupUi(this);
+    // The lists are the tables of the design rules and of the assortment.
+    cbType->addItems(toList(kGradeCodes));
+    cbB->addItems(toList(WidthItems()));
+    cbH->addItems(toList(InitialHeightItems()));
+    cbProgib->addItems(toList(kDeflectionLimitItems));
+    cbProgib->setCurrentIndex(2); // "L/200"
+    cbKlOtv->addItems(toList(kResponsibilityItems));
+    cbKlOtv->setCurrentIndex(1); // "2"
+    ImageSection->setImage(sectionSketch());
     // The results box and the selection chart share one place; the check shows the first.
-    reResults = named(new QTextEdit(this), "reResults");
-    reResults->setReadOnly(true);
-    reResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    reResults->setGeometry(342, 120, 609, 361);
-    Image6 = named(new PictureBox(QSize(609, 361), this), "Image6");
-    Image6->move(342, 120);
-    Image6->setVisible(false);
     Image6->image().fill(Qt::white); // blank until the first selection
 
-    auto* warning = named(
-        label(this,
-              QStringLiteral(
-                  "ВНИМАНИЕ! Рассчитанные параметры сечения имеют рекомендательный характер."),
-              QRect(342, 488, 540, 20)),
-        "Label23");
-    QFont bold = warning->font();
-    bold.setBold(true);
-    warning->setFont(bold);
-    QPalette palette = warning->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    warning->setPalette(palette);
-    buildPdfButton();
+    for (QWidget* field : std::initializer_list<QWidget*>{cbB, cbH, leYf, leShpon, leLp})
+        keyFilter.install(field);
+    // a click on the caption of an option toggles its box
+    for (QLabel* caption : {Label12, Label22, Label14})
+        caption->installEventFilter(this);
+    buildPdfMenu();
+    connectHandlers();
 }
 
-void DesignPage::buildPdfButton() {
+void DesignPage::buildPdfMenu() {
     // At the end of the warning line under the results: one "PDF" button whose menu saves
     // either report as PDF, no word processor needed.
-    auto* pdf = named(new QToolButton(this), "bPdf");
-    pdf->setText(QStringLiteral("PDF…"));
-    pdf->setToolTip(QStringLiteral("Сохранить отчеты в PDF"));
-    pdf->setPopupMode(QToolButton::InstantPopup);
-    pdf->setGeometry(887, 486, 64, 24);
-    auto* menu = new QMenu(pdf);
+    auto* menu = new QMenu(bPdf);
     bReportPdf = menu->addAction(QStringLiteral("Сохранить отчет в PDF…"));
     bReportPdf->setObjectName(QStringLiteral("bReportPdf"));
     bReportPictPdf = menu->addAction(QStringLiteral("Сохранить подбор в PDF…"));
     bReportPictPdf->setObjectName(QStringLiteral("bReportPictPdf"));
-    pdf->setMenu(menu);
-    connect(bReportPdf, &QAction::triggered, this, &DesignPage::calculationPdfRequested);
-    connect(bReportPictPdf, &QAction::triggered, this, &DesignPage::selectionPdfRequested);
+    bPdf->setMenu(menu);
 }
 
-void DesignPage::buildInputs(NumericKeyFilter& keyFilter) {
-    auto* box =
-        groupBox(this, "GroupBox2", QStringLiteral(" Исходные данные "), QRect(4, 4, 330, 206));
-    const int lx = 8, lw = 170, fx = 180, fw = 70;
-    label(box, QStringLiteral("Тип материала"), QRect(lx, 18, lw, 16));
-    cbType = comboBox(box, "cbType", toList(kGradeCodes), false, QRect(fx, 16, fw, 21));
-    label(box, QStringLiteral("Ширина сечения b, мм"), QRect(lx, 40, lw, 16));
-    cbB = comboBox(box, "cbB", toList(WidthItems()), true, QRect(fx, 38, fw, 21));
-    label(box, QStringLiteral("Высота сечения h, мм"), QRect(lx, 62, lw, 16));
-    cbH = comboBox(box, "cbH", toList(InitialHeightItems()), true, QRect(fx, 60, fw, 21));
-    label(box, QStringLiteral(" Толщина шпона, мм"), QRect(lx, 84, lw, 16));
-    leShpon = named(new QLineEdit(box), "leShpon");
-    leShpon->setGeometry(fx, 82, fw, 21);
-    label(box, QStringLiteral("Допустимый прогиб"), QRect(lx, 106, lw, 16));
-    cbProgib =
-        comboBox(box, "cbProgib", toList(kDeflectionLimitItems), false, QRect(fx, 104, fw, 21));
-    cbProgib->setCurrentIndex(2); // "L/200"
-    label(box, QStringLiteral("Коэф. перевода нагрузок из 1 ГПС во 2 ГПС"), QRect(lx, 126, lw, 26),
-          true);
-    leYf = named(new QLineEdit(box), "leYf");
-    leYf->setGeometry(fx, 128, fw, 21);
-    label(box, QStringLiteral("Шаг раскрепления из плоскости, Lp, м"), QRect(lx, 152, lw, 26),
-          true);
-    leLp = named(new QLineEdit(box), "leLp");
-    leLp->setGeometry(fx, 154, fw, 21);
-    label(box, QStringLiteral("Класс ответственности конструкции"), QRect(lx, 178, lw, 26), true);
-    cbKlOtv = comboBox(box, "cbKlOtv", toList(kResponsibilityItems), false, QRect(fx, 180, fw, 21));
-    cbKlOtv->setCurrentIndex(1); // "2"
-
-    auto* sketch = named(new PictureBox(QSize(60, 84), box), "ImageSection");
-    sketch->setImage(sectionSketch());
-    sketch->move(260, 16);
-
-    for (QWidget* field :
-         {static_cast<QWidget*>(cbB), static_cast<QWidget*>(cbH), static_cast<QWidget*>(leYf),
-          static_cast<QWidget*>(leShpon), static_cast<QWidget*>(leLp)})
-        keyFilter.install(field);
-
+void DesignPage::connectHandlers() {
     // The height list follows the width, picked or typed; the start list stays until then.
-    connect(cbB, &QComboBox::editTextChanged, this, [this] { cbBChange(); });
-}
-
-void DesignPage::buildServiceClass() {
-    auto* box = groupBox(this, "GroupBox4", QStringLiteral(" Класс эксплуатации "),
-                         QRect(4, 214, 330, 144));
-    const char* names[] = {"rbKlas1", "rbKlas2", "rbKlas3"};
-    const char* captions[] = {"1 класс", "2 класс", "3 класс"};
-    const char* lines[3][3] = {
-        {"- влажность материала 8-12 %", "- влажность воздуха 40-60 %",
-         "- температура воздуха 15-25 С"},
-        {"- влажность материала 18-22 %", "- влажность воздуха 60-90 %",
-         "- температура воздуха 15-25 С"},
-        {"- влажность материала более 22 %", "- влажность воздуха без ограничений",
-         "- температура воздуха без ограничений"},
-    };
-    QRadioButton* buttons[3];
-    for (int i = 0; i < 3; ++i) {
-        const int y = 22 + i * 39; // the first line clear of the frame under the caption
-        buttons[i] = named(new QRadioButton(QString::fromUtf8(captions[i]), box), names[i]);
-        buttons[i]->setGeometry(8, y, 70, 17);
-        label(box,
-              QString::fromUtf8(lines[i][0]) + QLatin1Char('\n') + QString::fromUtf8(lines[i][1]) +
-                  QLatin1Char('\n') + QString::fromUtf8(lines[i][2]),
-              QRect(84, y, 238, 39));
-    }
-    rbKlas1 = buttons[0];
-    rbKlas2 = buttons[1];
-    rbKlas3 = buttons[2];
-    rbKlas1->setChecked(true);
-}
-
-void DesignPage::buildTemperature() {
-    auto* box = groupBox(this, "GroupBox3", QStringLiteral(" Температура воздуха "),
-                         QRect(746, 4, 205, 110));
-    rbTemp1 = named(new QRadioButton(QStringLiteral("до 35 С"), box), "rbTemp1");
-    rbTemp1->setGeometry(10, 20, 150, 17);
-    rbTemp2 = named(new QRadioButton(QStringLiteral("от 35 до 50 С"), box), "rbTemp2");
-    rbTemp2->setGeometry(10, 41, 150, 17);
-    rbTemp3 = named(new QRadioButton(QStringLiteral("свыше 50 С"), box), "rbTemp3");
-    rbTemp3->setGeometry(10, 62, 150, 17);
-    label(box, QStringLiteral(" t, С"), QRect(10, 85, 40, 17));
-    let = named(new QLineEdit(QStringLiteral("40"), box), "let");
-    let->setGeometry(52, 83, 60, 21);
-    rbTemp1->setChecked(true);
-    let->setEnabled(false);
+    connect(cbB, &QComboBox::editTextChanged, this, &DesignPage::cbBChange);
     // rbTemp1 and rbTemp3 share one handler
-    connect(rbTemp1, &QRadioButton::clicked, this, [this] { rbTemp1Click(); });
-    connect(rbTemp3, &QRadioButton::clicked, this, [this] { rbTemp1Click(); });
-    connect(rbTemp2, &QRadioButton::clicked, this, [this] { rbTemp2Click(); });
-}
-
-void DesignPage::buildOptions() {
-    auto* box =
-        groupBox(this, "GroupBox1", QStringLiteral(" Доп. параметры "), QRect(4, 362, 330, 150));
-    struct Option {
-        const char* box;
-        const char* label;
-        const char* text;
-    } options[] = {
-        {"cbPress", "Label12",
-         "напряжения от постоянных и временных длительных нагрузок превышают 80% суммарного "
-         "напряжения (1 ГПС)"},
-        {"cbPress2", "Label22",
-         "напряжения от постоянных и временных длительных нагрузок превышают 80% суммарного "
-         "напряжения (2 ГПС)"},
-        {"cbAntipiren", "Label14",
-         "элемент подвержен глубокой пропитке антипиренами под давлением"},
-    };
-    QCheckBox* checks[3];
-    QLabel* labels[3];
-    for (int i = 0; i < 3; ++i) {
-        const int y = 22 + i * 42; // the first box clear of the frame under the caption
-        checks[i] = named(new QCheckBox(box), options[i].box);
-        checks[i]->setGeometry(8, y + 2, 17, 17);
-        labels[i] =
-            named(label(box, QString::fromUtf8(options[i].text), QRect(28, y, 296, 40), true),
-                  options[i].label);
-        labels[i]->installEventFilter(this);
-    }
-    cbPress = checks[0];
-    cbPress2 = checks[1];
-    cbAntipiren = checks[2];
-    Label12 = labels[0];
-    Label22 = labels[1];
-    Label14 = labels[2];
-    cbPress2->setChecked(true);
-}
-
-void DesignPage::buildRunBox() {
-    auto* box = groupBox(this, "GroupBox5", QStringLiteral(" Расчет "), QRect(342, 4, 400, 110));
-    rbCalc1 = named(new QRadioButton(QStringLiteral("Общая схема"), box), "rbCalc1");
-    rbCalc1->setGeometry(10, 26, 145, 17);
-    rbCalc2 = named(new QRadioButton(QStringLiteral("Упрощенная схема"), box), "rbCalc2");
-    rbCalc2->setGeometry(10, 66, 145, 17);
-    rbCalc1->setChecked(true);
-    auto button = [box](const char* name, const QString& caption, QRect geometry) {
-        auto* b = named(new QPushButton(caption, box), name);
-        b->setGeometry(geometry);
-        return b;
-    };
-    BCalc = button("BCalc", QStringLiteral("Расчет"), QRect(160, 20, 110, 27));
-    Button1 = button("Button1", QStringLiteral("Отчет по расчету"), QRect(278, 20, 115, 27));
-    bPodbor = button("bPodbor", QStringLiteral("Подбор"), QRect(160, 60, 110, 27));
-    bReportPict =
-        button("bReportPict", QStringLiteral("Отчет по подбору"), QRect(278, 60, 115, 27));
-    connect(BCalc, &QPushButton::clicked, this, [this] { BCalcClick(); });
-    connect(bPodbor, &QPushButton::clicked, this, [this] { bPodborClick(); });
+    connect(rbTemp1, &QRadioButton::clicked, this, &DesignPage::rbTemp1Click);
+    connect(rbTemp3, &QRadioButton::clicked, this, &DesignPage::rbTemp1Click);
+    connect(rbTemp2, &QRadioButton::clicked, this, &DesignPage::rbTemp2Click);
+    connect(BCalc, &QPushButton::clicked, this, &DesignPage::BCalcClick);
+    connect(bPodbor, &QPushButton::clicked, this, &DesignPage::bPodborClick);
     connect(Button1, &QPushButton::clicked, this, &DesignPage::calculationReportRequested);
     connect(bReportPict, &QPushButton::clicked, this, &DesignPage::selectionReportRequested);
+    connect(bReportPdf, &QAction::triggered, this, &DesignPage::calculationPdfRequested);
+    connect(bReportPictPdf, &QAction::triggered, this, &DesignPage::selectionPdfRequested);
 }
 
 bool DesignPage::eventFilter(QObject* watched, QEvent* event) {

@@ -7,16 +7,11 @@
 #include "designvalues.h"
 #include "sectioncheck.h"
 #include "styledtext.h"
+#include "ui_designpage.h"
 
 #include <QWidget>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QTextEdit;
 
 namespace plankora::ui {
@@ -24,9 +19,11 @@ namespace plankora::ui {
 struct SchemeState;
 class Dialogs;
 class NumericKeyFilter;
-class PictureBox;
 
-class DesignPage : public QWidget {
+/// The fixed controls are the form designpage.ui, reached by their names as members; the
+/// lists come from the design tables. Handlers are public, named after their controls, and
+/// connected in connectHandlers().
+class DesignPage : public QWidget, private Ui::DesignPage {
     Q_OBJECT
 public:
     DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
@@ -71,12 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildInputs(NumericKeyFilter& keyFilter);
-    void buildServiceClass();
-    void buildTemperature();
-    void buildOptions();
-    void buildRunBox();
-    void buildPdfButton();
+    void buildPdfMenu();
+    void connectHandlers();
     const std::vector<TProlet>& chosenSpans() const;
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
     bool takeRead(const DesignRead& read, const std::optional<DesignFailure>& failure);
@@ -85,37 +78,8 @@ private:
     SchemeState& m_state;
     Dialogs& m_dialogs;
 
-    QComboBox* cbType = nullptr;
-    QComboBox* cbB = nullptr;
-    QComboBox* cbH = nullptr;
-    QLineEdit* leShpon = nullptr;
-    QComboBox* cbProgib = nullptr;
-    QLineEdit* leYf = nullptr;
-    QLineEdit* leLp = nullptr;
-    QComboBox* cbKlOtv = nullptr;
-    QRadioButton* rbKlas1 = nullptr;
-    QRadioButton* rbKlas2 = nullptr;
-    QRadioButton* rbKlas3 = nullptr;
-    QRadioButton* rbTemp1 = nullptr;
-    QRadioButton* rbTemp2 = nullptr;
-    QRadioButton* rbTemp3 = nullptr;
-    QLineEdit* let = nullptr;
-    QCheckBox* cbPress = nullptr;
-    QCheckBox* cbPress2 = nullptr;
-    QCheckBox* cbAntipiren = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label14 = nullptr;
-    QRadioButton* rbCalc1 = nullptr;
-    QRadioButton* rbCalc2 = nullptr;
-    QPushButton* BCalc = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* bPodbor = nullptr;
-    QPushButton* bReportPict = nullptr;
     QAction* bReportPdf = nullptr;     ///< in the menu of the "PDF" button
     QAction* bReportPictPdf = nullptr; ///< in the menu of the "PDF" button
-    QTextEdit* reResults = nullptr;
-    PictureBox* Image6 = nullptr;
     QTextEdit* m_ownReport = nullptr;
     StyledText m_reportText;
     SectionCheck m_reportCheck;
