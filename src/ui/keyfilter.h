@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <unordered_map>
 
 class QWidget;
 
@@ -25,6 +26,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// The Enter action of every line edit the filter is installed on (empty for none); an
+    /// entry goes when its edit is destroyed.
+    std::unordered_map<const QObject*, std::function<void()>> m_enterActions;
 };
 
 } // namespace plankora::ui

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace plankora;
@@ -52,6 +55,7 @@ private slots:
     void separatorReplacesASelectionHoldingOne();
     void editingKeysKeepWorking();
     void enterRunsTheFieldsAction();
+    void fieldDestroyedDuringItsAction();
     void pastedTextIsFiltered_data();
     void pastedTextIsFiltered();
     void contextMenuPasteIsFiltered();
@@ -137,6 +141,39 @@ void KeyFilterTest::enterRunsTheFieldsAction() {
     QTest::keyClick(f.second, Qt::Key_Return);
     QCOMPARE(f.enterCount, 2);
     QCOMPARE(f.second->text(), QStringLiteral("8"));
+    // installing again gives the field its new action instead of the old one
+    int newCount = 0;
+    f.filter.install(f.first, [&newCount] { ++newCount; });
+    QTest::keyClick(f.first, Qt::Key_Return);
+    QCOMPARE(f.enterCount, 2);
+    QCOMPARE(newCount, 1);
+}
+
+// The action may run a nested event loop (a message box) during which its field goes away.
+void KeyFilterTest::fieldDestroyedDuringItsAction() {
+    QLocale::setDefault(kComma);
+    Fields f;
+    QLineEdit* doomed = f.second;
+    bool finished = false;
+    f.filter.install(doomed, [doomed, &finished] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [doomed, &loop] {
+            delete doomed;
+            loop.quit();
+        });
+        loop.exec();
+        finished = true;
+    });
+    QPointer<QLineEdit> watch(doomed);
+    doomed->setFocus();
+    QTest::keyPress(doomed, Qt::Key_Return);
+    QVERIFY(finished);
+    QVERIFY(watch.isNull());
+    // the other field keeps its filter and its action
+    QTest::keyClicks(f.first, "1.5");
+    QTest::keyClick(f.first, Qt::Key_Return);
+    QCOMPARE(f.first->text(), QStringLiteral("1,5"));
+    QCOMPARE(f.enterCount, 1);
 }
 
 void KeyFilterTest::pastedTextIsFiltered_data() {
