@@ -1,5 +1,7 @@
 #include "keyfilter.h"
 
+#include "numtext.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,11 +17,7 @@
 namespace plankora::ui {
 
 char userDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    // Locales whose separator is not a single plain character fall back to the full stop.
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
+    return decimalSeparatorOf(QLocale().decimalPoint().toStdString());
 }
 
 namespace {

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace plankora::ui {
 
-/// The user's decimal separator (from the default QLocale).
+/// The user's decimal separator, ',' or '.', from the default QLocale (the system's unless
+/// QLocale::setDefault chose another).
 char userDecimalSeparator();
 
 class NumericKeyFilter : public QObject {

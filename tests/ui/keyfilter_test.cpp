@@ -52,6 +52,8 @@ private slots:
     void cleanup() { QLocale::setDefault(kComma); }
     void typedCharacters_data();
     void typedCharacters();
+    void separatorOfTheLocale_data();
+    void separatorOfTheLocale();
     void separatorReplacesASelectionHoldingOne();
     void editingKeysKeepWorking();
     void enterRunsTheFieldsAction();
@@ -93,6 +95,34 @@ void KeyFilterTest::typedCharacters() {
     QLocale::setDefault(locale);
     Fields f;
     QTest::keyClicks(f.first, typed);
+    QCOMPARE(f.first->text(), shown);
+}
+
+void KeyFilterTest::separatorOfTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("ownMark"); // the locale's decimal point is a comma or a full stop
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Russian") << kComma << true << "1,5";
+    QTest::newRow("English") << kPoint << true << "1.5";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true << "1,5";
+    QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland) << true
+                                  << "1.5";
+    QTest::newRow("Arabic, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << false << "1.5";
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran) << false << "1.5";
+}
+
+// The window follows the default locale; a mark other than a comma or a full stop gives
+// the full stop.
+void KeyFilterTest::separatorOfTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, ownMark);
+    QFETCH(QString, shown);
+    const QString point = locale.decimalPoint();
+    QCOMPARE(point == QStringLiteral(",") || point == QStringLiteral("."), ownMark);
+    QLocale::setDefault(locale);
+    QCOMPARE(QString(QLatin1Char(userDecimalSeparator())), shown.mid(1, 1));
+    Fields f;
+    QTest::keyClicks(f.first, "1,5");
     QCOMPARE(f.first->text(), shown);
 }
 
