@@ -2,6 +2,7 @@
 
 #include "deflection.h"
 #include "generalfile.h"
+#include "numtext.h"
 #include "textfile.h"
 
 #include <QLocale>
@@ -11,10 +12,7 @@
 namespace plankora::cli {
 
 char userDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point[0].unicode() < 0x80)
-        return static_cast<char>(point[0].unicode());
-    return ',';
+    return decimalSeparatorOf(QLocale::system().decimalPoint().toStdString());
 }
 
 Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char decimalSeparator) {

@@ -12,7 +12,7 @@
 
 namespace plankora::cli {
 
-/// The user's decimal separator, as the window uses it.
+/// The user's decimal separator from the system locale, by the window's rule (decimalSeparatorOf).
 char userDecimalSeparator();
 
 /// Reads a general scheme file into the solver's input, load rows in the table's order.

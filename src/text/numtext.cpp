@@ -336,4 +336,8 @@ std::string formatGeneral(double v, int digits, char sep) {
     return positionalForm(d, decimals < 0 ? 0 : decimals, sep);
 }
 
+char decimalSeparatorOf(std::string_view localeDecimalPoint) {
+    return localeDecimalPoint == "," ? ',' : '.';
+}
+
 } // namespace plankora

@@ -41,4 +41,10 @@ std::string formatFixed(double v, int decimals, char sep);
 /// exponent notation for very large or very small values ("2,5", "1E-5").
 std::string formatGeneral(double v, int digits, char sep);
 
+/// The separator numbers are typed, read and written with, from a locale's decimal point
+/// (UTF-8): a comma or a full stop is taken as it is; any other mark (an Arabic-script
+/// separator, an empty or longer text) gives the full stop, the separator of such locales'
+/// Latin-digit forms and of the C locale.
+char decimalSeparatorOf(std::string_view localeDecimalPoint);
+
 } // namespace plankora

@@ -1,5 +1,7 @@
 #include "keyfilter.h"
 
+#include "numtext.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,32 +17,10 @@
 namespace plankora::ui {
 
 char userDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    // Locales whose separator is not a single plain character fall back to the full stop.
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
+    return decimalSeparatorOf(QLocale().decimalPoint().toStdString());
 }
 
 namespace {
-
-// The action of Enter in one field, kept as a child of the field's line edit.
-class EnterAction : public QObject {
-public:
-    EnterAction(QLineEdit* edit, std::function<void()> action)
-        : QObject(edit), m_action(std::move(action)) {
-        setObjectName(QStringLiteral("numericKeyFilterEnter"));
-    }
-    std::function<void()> action() const { return m_action; }
-
-private:
-    std::function<void()> m_action;
-};
-
-EnterAction* enterActionOf(const QLineEdit* edit) {
-    return edit->findChild<EnterAction*>(QStringLiteral("numericKeyFilterEnter"),
-                                         Qt::FindDirectChildrenOnly);
-}
 
 bool isSeparatorKey(QChar c) {
     return c == QLatin1Char(',') || c == QLatin1Char('.');
@@ -117,6 +97,74 @@ bool isAllowedShortcut(const QKeyEvent* ke) {
            ke->matches(QKeySequence::Redo);
 }
 
+bool typedText(QLineEdit* edit, const QKeyEvent* ke) {
+    const QString text = ke->text();
+    if (text.isEmpty())
+        return false; // modifiers alone, function keys
+    if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true; // other shortcuts arrive as control characters: dropped
+    if (text.size() == 1 && isDigit(text.at(0)))
+        return false;
+    if (text.size() == 1 && isSeparatorKey(text.at(0))) {
+        const QChar sep = QLatin1Char(userDecimalSeparator());
+        if (!textAroundSelection(edit).contains(sep))
+            edit->insert(QString(sep));
+        return true;
+    }
+    return true; // letters, minus, blanks and the rest
+}
+
+bool keyPress(QLineEdit* edit, const QKeyEvent* ke, const std::function<void()>& onEnter) {
+    const int key = ke->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A copy: the action may show a dialog during which the field goes away.
+        const std::function<void()> action = onEnter;
+        if (action)
+            action();
+        return true;
+    }
+    if (ke->matches(QKeySequence::Paste)) {
+        pasteFiltered(edit, QClipboard::Clipboard);
+        return true;
+    }
+    if (isAllowedShortcut(ke) || isEditingKey(key))
+        return false;
+    return typedText(edit, ke);
+}
+
+void showContextMenu(QLineEdit* edit, const QContextMenuEvent* ce) {
+    // The standard menu, with its paste action going through the filter.
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (isPasteAction(action)) {
+            action->disconnect();
+            QObject::connect(action, &QAction::triggered, edit,
+                             [edit] { pasteFiltered(edit, QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(ce->globalPos());
+}
+
+void commitInputMethodText(QLineEdit* edit, const QInputMethodEvent* ie) {
+    // Text an input method commits is typed text too: it passes the same filter, and
+    // nothing is composed inside the field.
+    if (edit->isReadOnly())
+        return;
+    const QChar sep = QLatin1Char(userDecimalSeparator());
+    const QString text =
+        filterText(ie->commitString(), textAroundSelection(edit).contains(sep), sep);
+    if (!text.isEmpty())
+        edit->insert(text);
+}
+
+bool middleButtonPaste(QLineEdit* edit, const QMouseEvent* me) {
+    if (me->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection())
+        return false;
+    pasteFiltered(edit, QClipboard::Selection);
+    return true;
+}
+
 } // namespace
 
 NumericKeyFilter::NumericKeyFilter(QObject* parent) : QObject(parent) {}
@@ -131,8 +179,10 @@ void NumericKeyFilter::install(QWidget* field, std::function<void()> onEnter) {
         return;
     // Dropped text would bypass the filter; the field takes typed and pasted text only.
     edit->setAcceptDrops(false);
-    delete enterActionOf(edit);
-    new EnterAction(edit, std::move(onEnter));
+    if (!m_enterActions.contains(edit))
+        connect(edit, &QObject::destroyed, this,
+                [this](QObject* gone) { m_enterActions.erase(gone); });
+    m_enterActions[edit] = std::move(onEnter);
     edit->removeEventFilter(this);
     edit->installEventFilter(this);
     // An editable combo box keeps the focus itself and hands its keys and input-method text
@@ -151,78 +201,21 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             return QObject::eventFilter(watched, event);
         edit = combo->lineEdit();
     }
-    const EnterAction* enter = edit ? enterActionOf(edit) : nullptr;
-    if (!enter)
+    const auto enter = edit ? m_enterActions.find(edit) : m_enterActions.end();
+    if (enter == m_enterActions.end())
         return QObject::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        const int key = ke->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // A copy: the action may show a dialog during which the field goes away.
-            std::function<void()> action = enter->action();
-            if (action)
-                action();
-            return true;
-        }
-        if (ke->matches(QKeySequence::Paste)) {
-            pasteFiltered(edit, QClipboard::Clipboard);
-            return true;
-        }
-        if (isAllowedShortcut(ke) || isEditingKey(key))
-            return false;
-        const QString text = ke->text();
-        if (text.isEmpty())
-            return false; // modifiers alone, function keys
-        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return true; // other shortcuts arrive as control characters: dropped
-        if (text.size() == 1 && isDigit(text.at(0)))
-            return false;
-        if (text.size() == 1 && isSeparatorKey(text.at(0))) {
-            const QChar sep = QLatin1Char(userDecimalSeparator());
-            if (!textAroundSelection(edit).contains(sep))
-                edit->insert(QString(sep));
-            return true;
-        }
-        return true; // letters, minus, blanks and the rest
-    }
-    case QEvent::ContextMenu: {
-        // The standard menu, with its paste action going through the filter.
-        auto* ce = static_cast<QContextMenuEvent*>(event);
-        QMenu* menu = edit->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction* action : menu->actions()) {
-            if (isPasteAction(action)) {
-                action->disconnect();
-                connect(action, &QAction::triggered, edit,
-                        [edit] { pasteFiltered(edit, QClipboard::Clipboard); });
-            }
-        }
-        menu->popup(ce->globalPos());
+    case QEvent::KeyPress:
+        return keyPress(edit, static_cast<QKeyEvent*>(event), enter->second);
+    case QEvent::ContextMenu:
+        showContextMenu(edit, static_cast<QContextMenuEvent*>(event));
         return true;
-    }
-    case QEvent::InputMethod: {
-        // Text an input method commits is typed text too: it passes the same filter, and
-        // nothing is composed inside the field.
-        auto* ie = static_cast<QInputMethodEvent*>(event);
-        if (edit->isReadOnly())
-            return true;
-        const QChar sep = QLatin1Char(userDecimalSeparator());
-        const QString text =
-            filterText(ie->commitString(), textAroundSelection(edit).contains(sep), sep);
-        if (!text.isEmpty())
-            edit->insert(text);
+    case QEvent::InputMethod:
+        commitInputMethodText(edit, static_cast<QInputMethodEvent*>(event));
         return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-            pasteFiltered(edit, QClipboard::Selection);
-            return true;
-        }
-        return false;
-    }
+    case QEvent::MouseButtonRelease:
+        return middleButtonPaste(edit, static_cast<QMouseEvent*>(event));
     default:
         return false;
     }

@@ -7,12 +7,14 @@
 #include <QObject>
 
 #include <functional>
+#include <unordered_map>
 
 class QWidget;
 
 namespace plankora::ui {
 
-/// The user's decimal separator (from the default QLocale).
+/// The user's decimal separator, ',' or '.', from the default QLocale (the system's unless
+/// QLocale::setDefault chose another).
 char userDecimalSeparator();
 
 class NumericKeyFilter : public QObject {
@@ -25,6 +27,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// The Enter action of every line edit the filter is installed on (empty for none); an
+    /// entry goes when its edit is destroyed.
+    std::unordered_map<const QObject*, std::function<void()>> m_enterActions;
 };
 
 } // namespace plankora::ui

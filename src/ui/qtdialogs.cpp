@@ -19,6 +19,18 @@ void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, con
     box.exec();
 }
 
+// The first widget of type T under `root`, nearest first: the children of one level before
+// those of the next.
+template <typename T> T* firstDescendant(const QObject* root) {
+    for (QObject* child : root->children())
+        if (auto* hit = qobject_cast<T*>(child))
+            return hit;
+    for (QObject* child : root->children())
+        if (T* hit = firstDescendant<T>(child))
+            return hit;
+    return nullptr;
+}
+
 } // namespace
 
 QString qtFileFilter(const QString& filter) {
@@ -59,7 +71,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save, const QSt
     dialog->setDefaultSuffix(defaultSuffix);
     // room for the name, size, type and date columns with their Russian headers
     dialog->resize(820, 480);
-    if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    // the detail view is the dialog's only tree view
+    if (auto* view = firstDescendant<QTreeView>(dialog.get())) {
         QHeaderView* header = view->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 bool contains(const std::string& text, const std::string& part) {
@@ -18,7 +21,46 @@ std::vector<std::string> simpleLines(const std::string& scheme, const std::strin
             "",     "",  "",  angle,           "0", q,   "1"};
 }
 
+// Sets LC_ALL for the programs a test runs, and puts the old value back.
+class SystemLocale {
+public:
+    explicit SystemLocale(const char* name) {
+        if (const char* old = std::getenv("LC_ALL"))
+            m_old = old;
+        ::setenv("LC_ALL", name, 1);
+    }
+    ~SystemLocale() {
+        if (m_old)
+            ::setenv("LC_ALL", m_old->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+    }
+    SystemLocale(const SystemLocale&) = delete;
+    SystemLocale& operator=(const SystemLocale&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
 } // namespace
+
+TEST(CliSolveSimple, WithoutDecimalTheSystemLocaleGivesTheSeparator) {
+    // a comma or a full stop as the locale has it; any other mark gives the full stop
+    const struct {
+        const char* locale;
+        const char* length;
+    } cases[] = {
+        {"ru_RU.UTF-8", "12,000"}, {"en_US.UTF-8", "12.000"}, {"de_DE.UTF-8", "12,000"},
+        {"de_CH.UTF-8", "12.000"}, {"ar_EG.UTF-8", "12.000"}, {"fa_IR.UTF-8", "12.000"},
+    };
+    for (const auto& c : cases) {
+        const SystemLocale locale(c.locale);
+        auto run = runCli({"solve", "--simple", schemeFile(simpleLines("4", "6", "6", "0"))});
+        ASSERT_EQ(run.status, 0) << c.locale << ": " << run.err;
+        EXPECT_TRUE(contains(run.out, std::string("Длина балки: ") + c.length + " м."))
+            << c.locale << ": " << run.out;
+    }
+}
 
 TEST(CliSolveSimple, SolvedSchemesWithTheirLabels) {
     auto run = runCli(

@@ -126,6 +126,18 @@ TEST(WithDecimalSeparator, NumbersTakeTheReadersSeparator) {
         EXPECT_EQ(withDecimalSeparator(c.text, c.sep), c.shown) << c.text << " " << c.sep;
 }
 
+TEST(DecimalSeparatorOf, CommaOrFullStopAndTheFullStopForAnyOtherMark) {
+    const struct {
+        const char* point;
+        char sep;
+    } cases[] = {
+        {",", ','}, {".", '.'}, {"\u066B", '.'}, // the Arabic decimal separator
+        {"'", '.'}, {"", '.'},  {",,", '.'},     {", ", '.'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalSeparatorOf(c.point), c.sep) << c.point;
+}
+
 TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros) {
     EXPECT_EQ(formatGeneral(2.5, 15, ','), "2,5");
     EXPECT_EQ(formatGeneral(100.0, 15, ','), "100");

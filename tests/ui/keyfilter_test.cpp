@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace plankora;
@@ -49,9 +52,12 @@ private slots:
     void cleanup() { QLocale::setDefault(kComma); }
     void typedCharacters_data();
     void typedCharacters();
+    void separatorOfTheLocale_data();
+    void separatorOfTheLocale();
     void separatorReplacesASelectionHoldingOne();
     void editingKeysKeepWorking();
     void enterRunsTheFieldsAction();
+    void fieldDestroyedDuringItsAction();
     void pastedTextIsFiltered_data();
     void pastedTextIsFiltered();
     void contextMenuPasteIsFiltered();
@@ -89,6 +95,34 @@ void KeyFilterTest::typedCharacters() {
     QLocale::setDefault(locale);
     Fields f;
     QTest::keyClicks(f.first, typed);
+    QCOMPARE(f.first->text(), shown);
+}
+
+void KeyFilterTest::separatorOfTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("ownMark"); // the locale's decimal point is a comma or a full stop
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Russian") << kComma << true << "1,5";
+    QTest::newRow("English") << kPoint << true << "1.5";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true << "1,5";
+    QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland) << true
+                                  << "1.5";
+    QTest::newRow("Arabic, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << false << "1.5";
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran) << false << "1.5";
+}
+
+// The window follows the default locale; a mark other than a comma or a full stop gives
+// the full stop.
+void KeyFilterTest::separatorOfTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, ownMark);
+    QFETCH(QString, shown);
+    const QString point = locale.decimalPoint();
+    QCOMPARE(point == QStringLiteral(",") || point == QStringLiteral("."), ownMark);
+    QLocale::setDefault(locale);
+    QCOMPARE(QString(QLatin1Char(userDecimalSeparator())), shown.mid(1, 1));
+    Fields f;
+    QTest::keyClicks(f.first, "1,5");
     QCOMPARE(f.first->text(), shown);
 }
 
@@ -137,6 +171,39 @@ void KeyFilterTest::enterRunsTheFieldsAction() {
     QTest::keyClick(f.second, Qt::Key_Return);
     QCOMPARE(f.enterCount, 2);
     QCOMPARE(f.second->text(), QStringLiteral("8"));
+    // installing again gives the field its new action instead of the old one
+    int newCount = 0;
+    f.filter.install(f.first, [&newCount] { ++newCount; });
+    QTest::keyClick(f.first, Qt::Key_Return);
+    QCOMPARE(f.enterCount, 2);
+    QCOMPARE(newCount, 1);
+}
+
+// The action may run a nested event loop (a message box) during which its field goes away.
+void KeyFilterTest::fieldDestroyedDuringItsAction() {
+    QLocale::setDefault(kComma);
+    Fields f;
+    QLineEdit* doomed = f.second;
+    bool finished = false;
+    f.filter.install(doomed, [doomed, &finished] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [doomed, &loop] {
+            delete doomed;
+            loop.quit();
+        });
+        loop.exec();
+        finished = true;
+    });
+    QPointer<QLineEdit> watch(doomed);
+    doomed->setFocus();
+    QTest::keyPress(doomed, Qt::Key_Return);
+    QVERIFY(finished);
+    QVERIFY(watch.isNull());
+    // the other field keeps its filter and its action
+    QTest::keyClicks(f.first, "1.5");
+    QTest::keyClick(f.first, Qt::Key_Return);
+    QCOMPARE(f.first->text(), QStringLiteral("1,5"));
+    QCOMPARE(f.enterCount, 1);
 }
 
 void KeyFilterTest::pastedTextIsFiltered_data() {

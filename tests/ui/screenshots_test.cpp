@@ -184,6 +184,9 @@ void ScreenshotsTest::saveDialogInRussian() {
         headers << view->model()->headerData(i, Qt::Horizontal).toString();
     QVERIFY2(headers.contains(QStringLiteral("Размер")) && headers.contains(QStringLiteral("Тип")),
              qPrintable(headers.join('|')));
+    // the name column takes the room the others leave
+    QCOMPARE(view->header()->sectionResizeMode(0), QHeaderView::Stretch);
+    QVERIFY(!view->header()->stretchLastSection());
     headersShownWhole(view->header());
     saveImage(dialog->grab().toImage(), QStringLiteral("save-dialog.png"));
 }

@@ -187,41 +187,48 @@ std::vector<LoadPlacement> placeLoads(const SchemeDrawInput& input) {
     return placements;
 }
 
-} // namespace
+// ---- the band as a whole ----
 
-std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input) {
-    const int W = canvas.width();
-    const std::size_t spanCount = input.spanLengths.size();
+// Horizontal layout of the band: pixels per metre and the spans' left ends.
+struct BandLayout {
+    float total = 0;            ///< m, the float sum of the span lengths
+    float scale = 0;            ///< pixels per metre
+    std::vector<float> offsets; ///< m from the beam's start to each span's left end, and the end
 
-    // Total length and scale; no spans, or lengths that add up to nothing, leave no scheme.
-    float total = 0;
-    for (float L : input.spanLengths)
-        total = static_cast<float>(total + L);
-    const float scale = static_cast<float>(static_cast<double>(W - 2 * kMargin) / total);
-    if (spanCount == 0 || !(total > 0) || !std::isfinite(total) || !std::isfinite(scale)) {
-        canvas.setBrush(kFaceColour);
-        canvas.fillRect(0, 0, W, canvas.height());
+    int column(float metres) const { return pixel(static_cast<double>(metres) * scale + kMargin); }
+};
+
+// The layout of the spans on a picture `width` pixels wide; no spans, or lengths that add up
+// to nothing, leave no scheme.
+std::optional<BandLayout> layoutOf(const std::vector<float>& spanLengths, int width) {
+    BandLayout band;
+    for (float L : spanLengths)
+        band.total = static_cast<float>(band.total + L);
+    band.scale = static_cast<float>(static_cast<double>(width - 2 * kMargin) / band.total);
+    if (spanLengths.empty() || !(band.total > 0) || !std::isfinite(band.total) ||
+        !std::isfinite(band.scale))
         return std::nullopt;
-    }
+    // each left end a float sum of the lengths before it
+    band.offsets.assign(spanLengths.size() + 1, 0.0f);
+    for (std::size_t i = 0; i < spanLengths.size(); ++i)
+        band.offsets[i + 1] = static_cast<float>(band.offsets[i] + spanLengths[i]);
+    return band;
+}
 
+void drawBeam(Canvas& canvas) {
+    const int W = canvas.width();
     canvas.setBrush(kFaceColour);
     canvas.fillRect(0, 0, W, kBandBottom);
-
     canvas.setPen(kBlack, 3);
     canvas.moveTo(kMargin, kBeamRow);
     canvas.lineTo(W - kMargin, kBeamRow);
+}
 
-    // Left ends of the spans, m from the beam's start, each a float sum of the lengths before.
-    std::vector<float> offsets(spanCount + 1, 0.0f);
-    for (std::size_t i = 0; i < spanCount; ++i)
-        offsets[i + 1] = static_cast<float>(offsets[i] + input.spanLengths[i]);
-    auto column = [scale](float metres) {
-        return pixel(static_cast<double>(metres) * scale + kMargin);
-    };
-
-    // Supports: the leftmost support is the pinned one, every other hinge a roller.
+// The leftmost support is the pinned one, every other hinge a roller.
+void drawSupports(Canvas& canvas, const SchemeDrawInput& input, const BandLayout& band) {
+    const std::size_t spanCount = input.spanLengths.size();
     for (std::size_t i = 0; i < spanCount && i < 2; ++i) {
-        const int X = column(offsets[i]);
+        const int X = band.column(band.offsets[i]);
         if (i == 0) {
             if (input.leftSupport == supFixed)
                 DrawFixedEndLeft(canvas);
@@ -234,45 +241,73 @@ std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input) {
         }
     }
     for (std::size_t i = 2; i < spanCount; ++i)
-        DrawRollerSupport(canvas, column(offsets[i]));
+        DrawRollerSupport(canvas, band.column(band.offsets[i]));
     if (input.rightSupport == supFixed)
         DrawFixedEndRight(canvas);
     else if (input.rightSupport == supHinge)
-        DrawRollerSupport(canvas, column(total));
+        DrawRollerSupport(canvas, band.column(band.total));
+}
 
-    for (std::size_t k = 0; k < spanCount; ++k)
-        DrawSpanDimension(canvas, column(offsets[k]), column(offsets[k + 1]),
+// Every span's length written under its dimension line.
+void drawSpanDimensions(Canvas& canvas, const SchemeDrawInput& input, const BandLayout& band) {
+    for (std::size_t k = 0; k < input.spanLengths.size(); ++k)
+        DrawSpanDimension(canvas, band.column(band.offsets[k]), band.column(band.offsets[k + 1]),
                           text(formatFixed(input.spanLengths[k], 2, input.decimalSeparator)));
+}
 
-    // Loads in black, span by span, each span's rows in table order.
-    const std::vector<LoadPlacement> placements = placeLoads(input);
-    for (std::size_t r = 0; r < spanCount; ++r)
+// Loads in black, span by span, each span's rows in table order.
+void drawPlacedLoads(Canvas& canvas, const std::vector<LoadPlacement>& placements,
+                     const BandLayout& band, char sep) {
+    for (std::size_t r = 0; r + 1 < band.offsets.size(); ++r)
         for (const LoadPlacement& p : placements)
             if (p.placed && static_cast<std::size_t>(p.span) == r)
-                drawLoad(canvas, p, kBlack, scale, offsets[r], input.decimalSeparator);
+                drawLoad(canvas, p, kBlack, band.scale, band.offsets[r], sep);
+}
 
-    // The chosen span in red over the beam.
-    if (spanCount >= 2 && input.chosenSpan >= 0 &&
-        static_cast<std::size_t>(input.chosenSpan) < spanCount) {
-        const auto k = static_cast<std::size_t>(input.chosenSpan);
-        canvas.setPen(kRed, 3);
-        canvas.moveTo(column(offsets[k]), kBeamRow);
-        canvas.lineTo(column(offsets[k + 1]), kBeamRow);
-    }
+// The chosen span in red over the beam, when there is more than one.
+void drawChosenSpan(Canvas& canvas, const SchemeDrawInput& input, const BandLayout& band) {
+    const std::size_t spanCount = input.spanLengths.size();
+    if (spanCount < 2 || input.chosenSpan < 0 ||
+        static_cast<std::size_t>(input.chosenSpan) >= spanCount)
+        return;
+    const auto k = static_cast<std::size_t>(input.chosenSpan);
+    canvas.setPen(kRed, 3);
+    canvas.moveTo(band.column(band.offsets[k]), kBeamRow);
+    canvas.lineTo(band.column(band.offsets[k + 1]), kBeamRow);
+}
 
-    // The selected load in red over its black glyph; a selected force is shown anywhere on
-    // its span short of the right end, on the left support too.
-    if (input.selectedLoad >= 0 &&
-        static_cast<std::size_t>(input.selectedLoad) < input.loads.size()) {
-        const LoadPlacement& p = placements[static_cast<std::size_t>(input.selectedLoad)];
-        const bool shown =
-            p.placed || (p.point && p.span >= 0 && p.load.x >= 0 &&
-                         p.load.x < input.spanLengths[static_cast<std::size_t>(p.span)]);
-        if (shown)
-            drawLoad(canvas, p, kRed, scale, offsets[static_cast<std::size_t>(p.span)],
-                     input.decimalSeparator);
+// The selected load in red over its black glyph; a selected force is shown anywhere on its
+// span short of the right end, on the left support too.
+void drawSelectedLoad(Canvas& canvas, const SchemeDrawInput& input,
+                      const std::vector<LoadPlacement>& placements, const BandLayout& band) {
+    if (input.selectedLoad < 0 ||
+        static_cast<std::size_t>(input.selectedLoad) >= input.loads.size())
+        return;
+    const LoadPlacement& p = placements[static_cast<std::size_t>(input.selectedLoad)];
+    const bool shown = p.placed || (p.point && p.span >= 0 && p.load.x >= 0 &&
+                                    p.load.x < input.spanLengths[static_cast<std::size_t>(p.span)]);
+    if (shown)
+        drawLoad(canvas, p, kRed, band.scale, band.offsets[static_cast<std::size_t>(p.span)],
+                 input.decimalSeparator);
+}
+
+} // namespace
+
+std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input) {
+    const std::optional<BandLayout> band = layoutOf(input.spanLengths, canvas.width());
+    if (!band) {
+        canvas.setBrush(kFaceColour);
+        canvas.fillRect(0, 0, canvas.width(), canvas.height());
+        return std::nullopt;
     }
-    return scale;
+    drawBeam(canvas);
+    drawSupports(canvas, input, *band);
+    drawSpanDimensions(canvas, input, *band);
+    const std::vector<LoadPlacement> placements = placeLoads(input);
+    drawPlacedLoads(canvas, placements, *band, input.decimalSeparator);
+    drawChosenSpan(canvas, input, *band);
+    drawSelectedLoad(canvas, input, placements, *band);
+    return band->scale;
 }
 
 void ClearDiagrams(Canvas& canvas) {
