@@ -220,11 +220,12 @@ bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo, const QS
     m_state.MaxMPos = solution.refused ? 0 : solution.MaxMPos;
     m_state.MaxMNeg = solution.refused ? 0 : solution.MaxMNeg;
     m_state.MaxQ = solution.refused ? 0 : solution.MaxQ;
-    if (!solution.refused) {
+    if (!solution.refused)
         DrawDiagrams(canvas, m_state.Prolets, m_state.MaxM, m_state.MaxQ, userDecimalSeparator());
-        iInfo->setVisible(solution.someLoadsIgnored);
-        lInfo->setVisible(solution.someLoadsIgnored);
-    }
+    // The hint speaks of the solve just made: a configuration that cannot be solved has no
+    // calculation for it to speak of, so it goes with the diagrams and the maxima.
+    iInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
+    lInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
     Image3->update();
     return true;
 }
