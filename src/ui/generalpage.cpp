@@ -8,6 +8,7 @@
 #include "picturebox.h"
 #include "radiogroup.h"
 #include "schemedrawing.h"
+#include "schemefiles.h"
 #include "schemestate.h"
 #include "textfile.h"
 #include "widgethelpers.h"
@@ -33,8 +34,6 @@
 
 namespace plankora::ui {
 
-const QString GeneralPage::kFileFilter = QStringLiteral("Текстовые файлы (*.txt)|*.txt");
-const QString GeneralPage::kFileSuffix = QStringLiteral("txt");
 const QString GeneralPage::kProposedName = QStringLiteral("Балка.txt");
 
 namespace {
@@ -591,7 +590,7 @@ void GeneralPage::BSaveClick() {
     file.rightSupport = scheme.right;
     const std::string bytes = WriteGeneralScheme(file);
 
-    const QString path = m_dialogs.saveFileName(kProposedName, kFileFilter, kFileSuffix);
+    const QString path = askSchemeFileToSave(m_dialogs, kProposedName);
     if (path.isEmpty())
         return;
     const Status saved = SaveFileAtomically(QFile::encodeName(path).toStdString(), bytes);
@@ -600,13 +599,13 @@ void GeneralPage::BSaveClick() {
 }
 
 void GeneralPage::BLoadClick() {
-    const QString path = m_dialogs.openFileName(kFileFilter, kFileSuffix);
+    const QString path = askSchemeFileToOpen(m_dialogs);
     if (!path.isEmpty())
         loadSchemeFile(path);
 }
 
 void GeneralPage::loadSchemeFile(const QString& path) {
-    const QString failed = qs(kLoadFailedMessage);
+    const QString failed = loadFailedText();
     const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
     if (!bytes) {
         m_dialogs.message(failed);

@@ -35,9 +35,7 @@ public:
     /// The rows of the load table in table order, every cell as shown.
     std::vector<LoadRow> loadRows() const;
 
-    /// The file dialogs' filter, default extension and proposed name.
-    static const QString kFileFilter;
-    static const QString kFileSuffix;
+    /// The name the save dialog proposes.
     static const QString kProposedName;
 
     // Handlers, named after their controls.

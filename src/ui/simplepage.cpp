@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "keyfilter.h"
+#include "schemefiles.h"
 #include "schemestate.h"
 #include "simplefile.h"
 
@@ -24,8 +25,6 @@ namespace {
 // Size of a scheme picture, px.
 constexpr int kPictureWidth = 186;
 constexpr int kPictureHeight = 128;
-
-const char* const kFileFilter = "Текстовые файлы (*.txt)|*.txt";
 
 // A filled arrowhead with its tip at (x, y), pointing along (dx, dy) (a unit step).
 void arrowHead(QPainter& p, int x, int y, int dx, int dy) {
@@ -294,8 +293,7 @@ void SimplePage::SolveSimpleScheme() {
 
 void SimplePage::bSavClick() {
     const SimplePageTexts texts = pageTexts();
-    const QString path = m_dialogs.saveFileName(QString::fromUtf8(kSimpleSchemeFileName),
-                                                QString::fromUtf8(kFileFilter), "txt");
+    const QString path = askSchemeFileToSave(m_dialogs, QString::fromUtf8(kSimpleSchemeFileName));
     if (path.isEmpty())
         return;
     Status saved = SaveSimpleSchemeFile(QFile::encodeName(path).toStdString(), texts);
@@ -304,7 +302,7 @@ void SimplePage::bSavClick() {
 }
 
 void SimplePage::Button3Click() {
-    const QString path = m_dialogs.openFileName(QString::fromUtf8(kFileFilter), "txt");
+    const QString path = askSchemeFileToOpen(m_dialogs);
     if (!path.isEmpty())
         loadSchemeFile(path);
 }
@@ -313,7 +311,7 @@ void SimplePage::loadSchemeFile(const QString& path) {
     // The whole file is checked first: a file that fails changes nothing on the page.
     auto file = LoadSimpleSchemeFile(QFile::encodeName(path).toStdString(), userDecimalSeparator());
     if (!file) {
-        m_dialogs.message(QString::fromStdString(file.error().message));
+        m_dialogs.message(loadFailedText());
         return;
     }
     const SimplePageTexts& f = *file;
