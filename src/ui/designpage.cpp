@@ -157,6 +157,38 @@ DesignPageInput DesignPage::input() const {
     return in;
 }
 
+void DesignPage::FormCreate() {
+    showInput(DefaultDesignPageInput(userDecimalSeparator()));
+}
+
+void DesignPage::showInput(const DesignPageInput& in) {
+    // A list item when the text is one, else the typed text; a new width refills the heights.
+    const auto setText = [](QComboBox* combo, const std::string& text) {
+        const int at = combo->findText(qs(text), Qt::MatchExactly);
+        if (at >= 0)
+            combo->setCurrentIndex(at);
+        else
+            combo->setEditText(qs(text));
+    };
+    cbType->setCurrentIndex(in.grade);
+    setText(cbB, in.width);
+    setText(cbH, in.height);
+    leShpon->setText(qs(in.veneer));
+    cbProgib->setCurrentIndex(in.deflectionLimit);
+    leYf->setText(qs(in.loadFactor));
+    leLp->setText(qs(in.restraintStep));
+    cbKlOtv->setCurrentIndex(in.responsibility);
+    const std::array<QRadioButton*, 3> classes = {rbKlas1, rbKlas2, rbKlas3};
+    classes.at(static_cast<std::size_t>(in.serviceClass))->setChecked(true);
+    const std::array<QRadioButton*, 3> bands = {rbTemp1, rbTemp2, rbTemp3};
+    bands.at(static_cast<std::size_t>(in.temperatureBand))->setChecked(true);
+    let->setText(qs(in.temperature));
+    let->setEnabled(in.temperatureBand == 1); // as the band's click leaves it
+    cbPress->setChecked(in.longShare1);
+    cbPress2->setChecked(in.longShare2);
+    cbAntipiren->setChecked(in.retardant);
+}
+
 const QImage& DesignPage::chart() const {
     return Image6->image();
 }

@@ -35,6 +35,10 @@ public:
     /// The selection chart as last drawn (the picture `Image6`).
     const QImage& chart() const;
 
+    /// Writes the page's start values, every input as DefaultDesignPageInput gives it with
+    /// the user's decimal separator.
+    void FormCreate();
+
     /// The long results text of the last completed check and the numbers it was written from.
     const StyledText& reportText() const { return m_reportText; }
     const SectionCheck& reportCheck() const { return m_reportCheck; }
@@ -73,6 +77,8 @@ private:
     const std::vector<TProlet>& chosenSpans() const;
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
     bool takeRead(const DesignRead& read, const std::optional<DesignFailure>& failure);
+    /// Puts `in` into the controls as the user would set them.
+    void showInput(const DesignPageInput& in);
     QTextEdit* reportBox();
 
     SchemeState& m_state;

@@ -4,7 +4,6 @@
 #include "generalpage.h"
 #include "keyfilter.h"
 #include "makerinfo.h"
-#include "numtext.h"
 #include "programicon.h"
 #include "qtdialogs.h"
 #include "referencepage.h"
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -166,11 +164,7 @@ void TFMain::schemeFileOfShownPage(bool save) {
 }
 
 void TFMain::FormCreate() {
-    const char sep = userDecimalSeparator();
-    if (auto* yf = findChild<QLineEdit*>(QStringLiteral("leYf")))
-        yf->setText(QString::fromStdString(formatGeneral(0.9, 15, sep)));
-    if (auto* shpon = findChild<QLineEdit*>(QStringLiteral("leShpon")))
-        shpon->setText(QString::fromStdString(formatGeneral(3.2, 15, sep)));
+    m_design->FormCreate();
 }
 
 void TFMain::Label11Click() {

@@ -40,7 +40,7 @@ public:
     GeneralPage* generalPage() const { return m_general; }
     Reporting& reporting() { return *m_reporting; }
 
-    /// Writes the start values that depend on the user's number format.
+    /// Lets the pages write their start values, which depend on the user's number format.
     void FormCreate();
 
     /// Opens the maker's web address with the desktop's browser.

@@ -6,6 +6,7 @@
 #include "generalscheme.h"
 #include "keyfilter.h"
 #include "schemestate.h"
+#include "widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +124,43 @@ private slots:
     void cleanup() {
         page.reset();
         filter.reset();
+    }
+
+    // The page starts from the one set of start values that the command line and the core's
+    // tests use too, numbers written with the user's separator, whatever the controls held.
+    void startValuesAreTheCoreDefaults_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << ',';
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+    }
+    void startValuesAreTheCoreDefaults() {
+        QFETCH(QLocale, locale);
+        QFETCH(char, separator);
+        QLocale::setDefault(locale);
+        auto* b = child<QComboBox>("cbB");
+        b->setCurrentIndex(5);
+        child<QComboBox>("cbH")->setCurrentIndex(2);
+        for (const char* combo : {"cbType", "cbProgib", "cbKlOtv"})
+            child<QComboBox>(combo)->setCurrentIndex(0);
+        for (const char* field : {"leShpon", "leYf", "leLp", "let"})
+            child<QLineEdit>(field)->setText(QStringLiteral("7"));
+        clickRadio("rbKlas3");
+        clickRadio("rbTemp2");
+        for (const char* box : {"cbPress", "cbPress2", "cbAntipiren"})
+            child<QCheckBox>(box)->toggle();
+
+        page->FormCreate();
+        const DesignPageInput start = DefaultDesignPageInput(separator);
+        const DesignPageInput shown = page->input();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(qs(shown.veneer), qs(start.veneer));
+        QCOMPARE(qs(shown.loadFactor), qs(start.loadFactor));
+        QCOMPARE(qs(shown.width), qs(start.width));
+        QCOMPARE(qs(shown.height), qs(start.height));
+        QCOMPARE(qs(shown.temperature), qs(start.temperature));
+        QVERIFY(shown == start);
+        QVERIFY(!child<QLineEdit>("let")->isEnabled()); // as the first band leaves it
     }
 
     void controlsStartAsTheyShould() {
