@@ -8,6 +8,7 @@
 #include "schemestate.h"
 #include "sectioncheck.h"
 #include "selection.h"
+#include "styledlines.h"
 #include "widgethelpers.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -217,20 +217,6 @@ bool DesignPage::takeRead(const DesignRead& read, const std::optional<DesignFail
     return false;
 }
 
-QTextEdit* DesignPage::reportBox() {
-    // The hidden box the calculation report is made from lives on the general page; a page
-    // used on its own keeps one of its own.
-    if (QWidget* top = window(); top && top != this)
-        if (auto* box = top->findChild<QTextEdit*>(QStringLiteral("Report")))
-            return box;
-    if (!m_ownReport) {
-        m_ownReport = named(new QTextEdit(this), "Report");
-        m_ownReport->setGeometry(0, 0, 0, 0);
-        m_ownReport->setVisible(false);
-    }
-    return m_ownReport;
-}
-
 void DesignPage::BCalcClick() {
     m_state.Calculated = false;
     const bool simplified = !rbCalc1->isChecked();
@@ -240,16 +226,12 @@ void DesignPage::BCalcClick() {
 
     Image6->setVisible(false);
     reResults->setVisible(true);
-    writeLines(reResults, out.shortText);
+    writeStyledLines(reResults, out.shortText);
 
-    QTextEdit* report = reportBox();
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(13);
-    report->document()->setDefaultFont(font);
-    writeLines(report, out.longText);
-    m_reportText = std::move(out.longText);
-    m_reportCheck = out.check;
+    m_state.ReportText = std::move(out.longText);
+    m_state.ReportCheck = out.check;
     m_state.Calculated = true;
+    emit reportTextWritten(m_state.ReportText);
 }
 
 void DesignPage::bPodborClick() {
@@ -295,35 +277,6 @@ void DesignPage::Label22Click() {
 
 void DesignPage::Label14Click() {
     cbAntipiren->setChecked(!cbAntipiren->isChecked());
-}
-
-void DesignPage::writeLines(QTextEdit* box, const StyledText& lines) {
-    box->clear();
-    QTextCursor cursor(box->document());
-    cursor.movePosition(QTextCursor::Start);
-    bool first = true;
-    for (const StyledLine& line : lines) {
-        QTextCharFormat format;
-        switch (line.style) {
-        case StyledLine::Style::heading:
-            format.setFontWeight(QFont::Bold);
-            format.setFontUnderline(true);
-            break;
-        case StyledLine::Style::bold:
-            format.setFontWeight(QFont::Bold);
-            break;
-        case StyledLine::Style::red:
-            format.setForeground(QColor(255, 0, 0));
-            break;
-        case StyledLine::Style::plain:
-            break;
-        }
-        if (!first)
-            cursor.insertBlock(QTextBlockFormat(), format);
-        cursor.setBlockCharFormat(format);
-        cursor.insertText(qs(line.text), format);
-        first = false;
-    }
 }
 
 void DesignPage::drawChart(QImage& image, const Assortment& assortment) {

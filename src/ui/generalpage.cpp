@@ -10,6 +10,7 @@
 #include "schemedrawing.h"
 #include "schemefiles.h"
 #include "schemestate.h"
+#include "styledlines.h"
 #include "textfile.h"
 #include "widgethelpers.h"
 
@@ -158,6 +159,13 @@ const QImage& GeneralPage::schemeImage() const {
 
 std::vector<LoadRow> GeneralPage::loadRows() const {
     return currentScheme().loads;
+}
+
+void GeneralPage::showReport(const StyledText& text) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(13);
+    Report->document()->setDefaultFont(font);
+    writeStyledLines(Report, text);
 }
 
 // ---------------------------------------------------------------------------------------

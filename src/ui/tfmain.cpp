@@ -72,6 +72,9 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     PageControl2->addTab(m_reference, QStringLiteral("Справочная информация"));
     PageControl2->setCurrentIndex(0);
 
+    // The long results text of a check goes into the general page's hidden box.
+    connect(m_design, &DesignPage::reportTextWritten, m_general, &GeneralPage::showReport);
+
     m_reporting = std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_design);
     Reporting* reporting = m_reporting.get();
     connect(m_design, &DesignPage::calculationReportRequested, this,

@@ -74,6 +74,7 @@ class DesignPageTest : public QObject {
     std::unique_ptr<PageDialogs> dialogs;
     std::unique_ptr<NumericKeyFilter> filter;
     std::unique_ptr<DesignPage> page;
+    std::vector<StyledText> written; ///< every long text the page handed out
 
     template <typename T> T* child(const char* name) {
         T* w = page->findChild<T*>(QString::fromLatin1(name));
@@ -82,7 +83,6 @@ class DesignPageTest : public QObject {
         return w;
     }
     QTextEdit* results() { return child<QTextEdit>("reResults"); }
-    QTextEdit* report() { return child<QTextEdit>("Report"); }
     // on the indicator: a radio button takes clicks on its circle and caption only
     void clickRadio(const char* name) {
         auto* r = child<QRadioButton>(name);
@@ -110,6 +110,9 @@ private slots:
         dialogs = std::make_unique<PageDialogs>();
         filter = std::make_unique<NumericKeyFilter>();
         page = std::make_unique<DesignPage>(*state, *dialogs, *filter);
+        written.clear();
+        connect(page.get(), &DesignPage::reportTextWritten, this,
+                [this](const StyledText& text) { written.push_back(text); });
         QFont font(QStringLiteral("Sans Serif")); // as the window lays its pages out
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(11);
@@ -313,14 +316,15 @@ private slots:
         QVERIFY(!mass.fontUnderline());
         QVERIFY(!results()->toPlainText().isEmpty());
 
-        QTextDocument* longText = report()->document();
-        QVERIFY(!report()->isVisible());
-        QCOMPARE(longText->defaultFont().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(longText->defaultFont().pixelSize(), 13);
-        QCOMPARE(longText->findBlockByNumber(7).text(),
-                 QStringLiteral("Шаг раскрепления из плоскости - 6 м."));
-        QCOMPARE(longText->findBlockByNumber(55).text(),
+        // the long text goes into the window's state, and out to whoever shows it
+        const StyledText& longText = state->ReportText;
+        QCOMPARE(qs(longText.at(7).text), QStringLiteral("Шаг раскрепления из плоскости - 6 м."));
+        QCOMPARE(qs(longText.at(55).text),
                  QStringLiteral("Максимальный прогиб - 6 мм (участок № 1 при х = 3,000 м)."));
+        QCOMPARE(state->ReportCheck.MaxM, 450.0f);
+        QCOMPARE(written.size(), std::size_t(1));
+        QCOMPARE(written.front().size(), longText.size());
+        QCOMPARE(written.front().at(55).text, longText.at(55).text);
     }
 
     void onlyTheFailingLineIsRed() {
