@@ -96,6 +96,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
         caption->installEventFilter(this);
     buildPdfMenu();
     connectHandlers();
+    pressedByEnter({BCalc, Button1, bPodbor, bReportPict});
 }
 
 void DesignPage::buildPdfMenu() {

@@ -102,6 +102,8 @@ GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter&
     for (QLineEdit* field : {LEValqF, LEValq, LEXq, LESq, LEValF, LEXF})
         keyFilter.install(field, [this] { bSaveLightClick(); });
     connectHandlers();
+    pressedByEnter({BAddProlet, BEditProlet, BDeleteProlet, BDeleteAllProlet, BLoad, BSave, bAdd,
+                    bEdit, bDelete, bClear});
 }
 
 void GeneralPage::setUpLoadTable() {

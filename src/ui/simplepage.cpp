@@ -5,6 +5,7 @@
 #include "schemefiles.h"
 #include "schemestate.h"
 #include "simplefile.h"
+#include "widgethelpers.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -150,6 +151,8 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     }
 
     m_lengths = {leConsoleLeft, leProlet1, leProlet2, leProlet3, leConsoleRight};
+    m_lengthCaptions = {leConsoleLeftLabel, leProlet1Label, leProlet2Label, leProlet3Label,
+                        leConsoleRightLabel};
     for (QLineEdit* field : m_lengths)
         keys.install(field);
     for (QLineEdit* field : {leHeight, leAngle, leNagr, leBeamStep})
@@ -166,6 +169,7 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     large.setPointSizeF(large.pointSizeF() * 1.5);
     Label24->setFont(large);
     connectHandlers();
+    pressedByEnter({bSav, Button3});
 }
 
 void SimplePage::connectHandlers() {
@@ -215,11 +219,8 @@ void SimplePage::writeText(QLineEdit* field, const std::string& utf8) {
 }
 
 void SimplePage::setLengthEnabled(std::size_t field, bool on) {
-    QLineEdit* edit = m_lengths[field];
-    edit->setEnabled(on);
-    // the caption greys out with its field
-    if (auto* caption = findChild<QLabel*>(edit->objectName() + "Label"))
-        caption->setEnabled(on);
+    m_lengths[field]->setEnabled(on);
+    m_lengthCaptions[field]->setEnabled(on); // the caption greys out with its field
 }
 
 void SimplePage::schemeClick(int scheme) {

@@ -52,12 +52,18 @@ public:
     void openSchemeFile(const QString& path);
 
 protected:
-    /// Clicks on the web address and scheme files dropped anywhere on the window.
+    /// Clicks on the web address.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setupFrame();
+    QWidget* buildClientArea();
+    void buildPages(QWidget* client);
+    /// What the pages hand each other: the results text and the report requests.
+    void linkPages();
     void buildStrip(QWidget* client);
     void buildKeyboard();
+    void centreOnScreen();
     /// Loads (`save` false) or saves the scheme of the page shown, if it has one.
     void schemeFileOfShownPage(bool save);
     void acceptFileDrops();
