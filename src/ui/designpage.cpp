@@ -82,9 +82,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     cbB->addItems(toList(WidthItems()));
     cbH->addItems(toList(InitialHeightItems()));
     cbProgib->addItems(toList(kDeflectionLimitItems));
-    cbProgib->setCurrentIndex(2); // "L/200"
     cbKlOtv->addItems(toList(kResponsibilityItems));
-    cbKlOtv->setCurrentIndex(1); // "2"
     ImageSection->setImage(sectionSketch());
     // The results box and the selection chart share one place; the check shows the first.
     Image6->image().fill(Qt::white); // blank until the first selection

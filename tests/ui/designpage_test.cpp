@@ -96,11 +96,8 @@ class DesignPageTest : public QObject {
         b->setEditText(b->itemText(widthIndex));
         child<QComboBox>("cbH")->setEditText(height);
     }
-    // What the window writes at start-up.
-    void formCreate() {
-        child<QLineEdit>("leYf")->setText(QStringLiteral("0,9"));
-        child<QLineEdit>("leShpon")->setText(QStringLiteral("3,2"));
-    }
+    // What the window has the page write at start-up.
+    void formCreate() { page->FormCreate(); }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
