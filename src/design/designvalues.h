@@ -24,14 +24,16 @@ inline const std::array<int, 9> kDeflectionLimitDivisors = {120, 150, 200, 250, 
 inline const std::array<const char*, 3> kResponsibilityItems = {"1", "2", "3"};
 
 /// Everything the design page holds, exactly as the user sees it: field texts as typed,
-/// list positions, check states. Defaults are those the page starts with.
+/// list positions, check states. The page's start values are these defaults together with
+/// the numbers that DefaultDesignPageInput writes; the page, the command line and the tests
+/// all start from DefaultDesignPageInput.
 struct DesignPageInput {
     int grade = 0;                  ///< position in the grade list, 0..2
     std::string width = "21";       ///< section width b, mm, as typed
     std::string height = "200";     ///< section height h, mm, as typed
-    std::string veneer = "3,2";     ///< veneer thickness, mm
+    std::string veneer;             ///< veneer thickness, mm
     int deflectionLimit = 2;        ///< position in kDeflectionLimitItems ("L/200")
-    std::string loadFactor = "0,9"; ///< factor from the first to the second limit state
+    std::string loadFactor;         ///< factor from the first to the second limit state
     std::string restraintStep;      ///< Lp, m; empty means the longest span
     int responsibility = 1;         ///< position in kResponsibilityItems ("2")
     int serviceClass = 0;           ///< 0..2 for classes 1..3
@@ -41,9 +43,12 @@ struct DesignPageInput {
     bool longShare2 = true;         ///< the same, second limit state
     bool retardant = false;         ///< deep pressure impregnation with fire retardants
     char decimalSeparator = ',';
+
+    bool operator==(const DesignPageInput&) const = default;
 };
 
-/// The page as it starts, with numbers written with `sep`.
+/// The page as it starts: the defaults above, the veneer thickness 3.2 mm and the load
+/// factor 0.9 written in general notation with `sep`.
 DesignPageInput DefaultDesignPageInput(char sep);
 
 /// What one run derives from the page (symbols as the results texts print them).

@@ -8,6 +8,7 @@
 #include "schemestate.h"
 #include "sectioncheck.h"
 #include "selection.h"
+#include "styledlines.h"
 #include "widgethelpers.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -82,9 +82,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     cbB->addItems(toList(WidthItems()));
     cbH->addItems(toList(InitialHeightItems()));
     cbProgib->addItems(toList(kDeflectionLimitItems));
-    cbProgib->setCurrentIndex(2); // "L/200"
     cbKlOtv->addItems(toList(kResponsibilityItems));
-    cbKlOtv->setCurrentIndex(1); // "2"
     ImageSection->setImage(sectionSketch());
     // The results box and the selection chart share one place; the check shows the first.
     Image6->image().fill(Qt::white); // blank until the first selection
@@ -96,6 +94,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
         caption->installEventFilter(this);
     buildPdfMenu();
     connectHandlers();
+    pressedByEnter({BCalc, Button1, bPodbor, bReportPict});
 }
 
 void DesignPage::buildPdfMenu() {
@@ -157,6 +156,38 @@ DesignPageInput DesignPage::input() const {
     return in;
 }
 
+void DesignPage::FormCreate() {
+    showInput(DefaultDesignPageInput(userDecimalSeparator()));
+}
+
+void DesignPage::showInput(const DesignPageInput& in) {
+    // A list item when the text is one, else the typed text; a new width refills the heights.
+    const auto setText = [](QComboBox* combo, const std::string& text) {
+        const int at = combo->findText(qs(text), Qt::MatchExactly);
+        if (at >= 0)
+            combo->setCurrentIndex(at);
+        else
+            combo->setEditText(qs(text));
+    };
+    cbType->setCurrentIndex(in.grade);
+    setText(cbB, in.width);
+    setText(cbH, in.height);
+    leShpon->setText(qs(in.veneer));
+    cbProgib->setCurrentIndex(in.deflectionLimit);
+    leYf->setText(qs(in.loadFactor));
+    leLp->setText(qs(in.restraintStep));
+    cbKlOtv->setCurrentIndex(in.responsibility);
+    const std::array<QRadioButton*, 3> classes = {rbKlas1, rbKlas2, rbKlas3};
+    classes.at(static_cast<std::size_t>(in.serviceClass))->setChecked(true);
+    const std::array<QRadioButton*, 3> bands = {rbTemp1, rbTemp2, rbTemp3};
+    bands.at(static_cast<std::size_t>(in.temperatureBand))->setChecked(true);
+    let->setText(qs(in.temperature));
+    let->setEnabled(in.temperatureBand == 1); // as the band's click leaves it
+    cbPress->setChecked(in.longShare1);
+    cbPress2->setChecked(in.longShare2);
+    cbAntipiren->setChecked(in.retardant);
+}
+
 const QImage& DesignPage::chart() const {
     return Image6->image();
 }
@@ -185,20 +216,6 @@ bool DesignPage::takeRead(const DesignRead& read, const std::optional<DesignFail
     return false;
 }
 
-QTextEdit* DesignPage::reportBox() {
-    // The hidden box the calculation report is made from lives on the general page; a page
-    // used on its own keeps one of its own.
-    if (QWidget* top = window(); top && top != this)
-        if (auto* box = top->findChild<QTextEdit*>(QStringLiteral("Report")))
-            return box;
-    if (!m_ownReport) {
-        m_ownReport = named(new QTextEdit(this), "Report");
-        m_ownReport->setGeometry(0, 0, 0, 0);
-        m_ownReport->setVisible(false);
-    }
-    return m_ownReport;
-}
-
 void DesignPage::BCalcClick() {
     m_state.Calculated = false;
     const bool simplified = !rbCalc1->isChecked();
@@ -208,16 +225,12 @@ void DesignPage::BCalcClick() {
 
     Image6->setVisible(false);
     reResults->setVisible(true);
-    writeLines(reResults, out.shortText);
+    writeStyledLines(reResults, out.shortText);
 
-    QTextEdit* report = reportBox();
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(13);
-    report->document()->setDefaultFont(font);
-    writeLines(report, out.longText);
-    m_reportText = std::move(out.longText);
-    m_reportCheck = out.check;
+    m_state.ReportText = std::move(out.longText);
+    m_state.ReportCheck = out.check;
     m_state.Calculated = true;
+    emit reportTextWritten(m_state.ReportText);
 }
 
 void DesignPage::bPodborClick() {
@@ -263,35 +276,6 @@ void DesignPage::Label22Click() {
 
 void DesignPage::Label14Click() {
     cbAntipiren->setChecked(!cbAntipiren->isChecked());
-}
-
-void DesignPage::writeLines(QTextEdit* box, const StyledText& lines) {
-    box->clear();
-    QTextCursor cursor(box->document());
-    cursor.movePosition(QTextCursor::Start);
-    bool first = true;
-    for (const StyledLine& line : lines) {
-        QTextCharFormat format;
-        switch (line.style) {
-        case StyledLine::Style::heading:
-            format.setFontWeight(QFont::Bold);
-            format.setFontUnderline(true);
-            break;
-        case StyledLine::Style::bold:
-            format.setFontWeight(QFont::Bold);
-            break;
-        case StyledLine::Style::red:
-            format.setForeground(QColor(255, 0, 0));
-            break;
-        case StyledLine::Style::plain:
-            break;
-        }
-        if (!first)
-            cursor.insertBlock(QTextBlockFormat(), format);
-        cursor.setBlockCharFormat(format);
-        cursor.insertText(qs(line.text), format);
-        first = false;
-    }
 }
 
 void DesignPage::drawChart(QImage& image, const Assortment& assortment) {

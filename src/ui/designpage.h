@@ -35,12 +35,9 @@ public:
     /// The selection chart as last drawn (the picture `Image6`).
     const QImage& chart() const;
 
-    /// The long results text of the last completed check and the numbers it was written from.
-    const StyledText& reportText() const { return m_reportText; }
-    const SectionCheck& reportCheck() const { return m_reportCheck; }
-
-    /// Replaces the content of a rich-text box with styled lines.
-    static void writeLines(QTextEdit* box, const StyledText& lines);
+    /// Writes the page's start values, every input as DefaultDesignPageInput gives it with
+    /// the user's decimal separator.
+    void FormCreate();
 
     /// Draws the selection chart of `assortment` on `image` (609 x 361 as laid out).
     static void drawChart(QImage& image, const Assortment& assortment);
@@ -56,6 +53,8 @@ public:
     void Label14Click();
 
 signals:
+    /// A completed check rewrote the long results text (the window's `ReportText`).
+    void reportTextWritten(const StyledText& text);
     /// "Отчет по расчету" was pressed.
     void calculationReportRequested();
     /// "Отчет по подбору" was pressed.
@@ -73,16 +72,14 @@ private:
     const std::vector<TProlet>& chosenSpans() const;
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
     bool takeRead(const DesignRead& read, const std::optional<DesignFailure>& failure);
-    QTextEdit* reportBox();
+    /// Puts `in` into the controls as the user would set them.
+    void showInput(const DesignPageInput& in);
 
     SchemeState& m_state;
     Dialogs& m_dialogs;
 
     QAction* bReportPdf = nullptr;     ///< in the menu of the "PDF" button
     QAction* bReportPictPdf = nullptr; ///< in the menu of the "PDF" button
-    QTextEdit* m_ownReport = nullptr;
-    StyledText m_reportText;
-    SectionCheck m_reportCheck;
 };
 
 } // namespace plankora::ui

@@ -8,7 +8,9 @@
 #include "picturebox.h"
 #include "radiogroup.h"
 #include "schemedrawing.h"
+#include "schemefiles.h"
 #include "schemestate.h"
+#include "styledlines.h"
 #include "textfile.h"
 #include "widgethelpers.h"
 
@@ -33,8 +35,6 @@
 
 namespace plankora::ui {
 
-const QString GeneralPage::kFileFilter = QStringLiteral("Текстовые файлы (*.txt)|*.txt");
-const QString GeneralPage::kFileSuffix = QStringLiteral("txt");
 const QString GeneralPage::kProposedName = QStringLiteral("Балка.txt");
 
 namespace {
@@ -102,6 +102,8 @@ GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter&
     for (QLineEdit* field : {LEValqF, LEValq, LEXq, LESq, LEValF, LEXF})
         keyFilter.install(field, [this] { bSaveLightClick(); });
     connectHandlers();
+    pressedByEnter({BAddProlet, BEditProlet, BDeleteProlet, BDeleteAllProlet, BLoad, BSave, bAdd,
+                    bEdit, bDelete, bClear});
 }
 
 void GeneralPage::setUpLoadTable() {
@@ -159,6 +161,13 @@ const QImage& GeneralPage::schemeImage() const {
 
 std::vector<LoadRow> GeneralPage::loadRows() const {
     return currentScheme().loads;
+}
+
+void GeneralPage::showReport(const StyledText& text) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(13);
+    Report->document()->setDefaultFont(font);
+    writeStyledLines(Report, text);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -220,11 +229,12 @@ bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo, const QS
     m_state.MaxMPos = solution.refused ? 0 : solution.MaxMPos;
     m_state.MaxMNeg = solution.refused ? 0 : solution.MaxMNeg;
     m_state.MaxQ = solution.refused ? 0 : solution.MaxQ;
-    if (!solution.refused) {
+    if (!solution.refused)
         DrawDiagrams(canvas, m_state.Prolets, m_state.MaxM, m_state.MaxQ, userDecimalSeparator());
-        iInfo->setVisible(solution.someLoadsIgnored);
-        lInfo->setVisible(solution.someLoadsIgnored);
-    }
+    // The hint speaks of the solve just made: a configuration that cannot be solved has no
+    // calculation for it to speak of, so it goes with the diagrams and the maxima.
+    iInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
+    lInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
     Image3->update();
     return true;
 }
@@ -590,7 +600,7 @@ void GeneralPage::BSaveClick() {
     file.rightSupport = scheme.right;
     const std::string bytes = WriteGeneralScheme(file);
 
-    const QString path = m_dialogs.saveFileName(kProposedName, kFileFilter, kFileSuffix);
+    const QString path = askSchemeFileToSave(m_dialogs, kProposedName);
     if (path.isEmpty())
         return;
     const Status saved = SaveFileAtomically(QFile::encodeName(path).toStdString(), bytes);
@@ -599,13 +609,13 @@ void GeneralPage::BSaveClick() {
 }
 
 void GeneralPage::BLoadClick() {
-    const QString path = m_dialogs.openFileName(kFileFilter, kFileSuffix);
+    const QString path = askSchemeFileToOpen(m_dialogs);
     if (!path.isEmpty())
         loadSchemeFile(path);
 }
 
 void GeneralPage::loadSchemeFile(const QString& path) {
-    const QString failed = qs(kLoadFailedMessage);
+    const QString failed = loadFailedText();
     const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
     if (!bytes) {
         m_dialogs.message(failed);

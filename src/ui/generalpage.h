@@ -5,6 +5,7 @@
 
 #include "beam.h"
 #include "generalscheme.h"
+#include "styledtext.h"
 #include "ui_generalpage.h"
 
 #include <QString>
@@ -35,9 +36,11 @@ public:
     /// The rows of the load table in table order, every cell as shown.
     std::vector<LoadRow> loadRows() const;
 
-    /// The file dialogs' filter, default extension and proposed name.
-    static const QString kFileFilter;
-    static const QString kFileSuffix;
+    /// Writes the long results text of a completed design check into the hidden box
+    /// `Report`, in the report's face.
+    void showReport(const StyledText& text);
+
+    /// The name the save dialog proposes.
     static const QString kProposedName;
 
     // Handlers, named after their controls.

@@ -56,8 +56,8 @@ std::optional<ReportDocument> Reporting::calculationReport() {
     // the picture and the table always come from the general page
     in.picture = SchemeReportPicture(m_general.schemeImage());
     in.loads = m_general.loadRows();
-    in.text = m_design.reportText();
-    in.check = m_design.reportCheck();
+    in.text = m_state.ReportText;
+    in.check = m_state.ReportCheck;
     Result<ReportDocument> doc = BuildCalculationReport(in);
     if (failed(doc ? nullptr : &doc.error()))
         return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 /// \file reporting.h
 /// The two reports of the design page: built from the general page's picture and load table,
-/// the design page's last results text and its chart; opened as a new document or saved as
-/// PDF.
+/// the last results text of the window's state and the design page's chart; opened as a new
+/// document or saved as PDF.
 
 #include "document.h"
 #include "result.h"

@@ -3,6 +3,8 @@
 /// The state the main window owns for the whole run and lends to its pages.
 
 #include "beam.h"
+#include "sectioncheck.h"
+#include "styledtext.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +22,11 @@ struct SchemeState {
     float MaxQ = 0; ///< kg
     bool Calculated = false;
     float SchemeScale = 0; ///< pixels per metre of the scheme picture
+    /// The long results text of the last completed design check, which the hidden box
+    /// `Report` shows and the calculation report is made from; kept until the next check
+    /// completes, also while a selection or a stopped run clears `Calculated`.
+    StyledText ReportText;
+    SectionCheck ReportCheck; ///< the numbers that text was written from
 };
 
 } // namespace plankora::ui

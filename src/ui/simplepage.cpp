@@ -2,8 +2,10 @@
 
 #include "dialogs.h"
 #include "keyfilter.h"
+#include "schemefiles.h"
 #include "schemestate.h"
 #include "simplefile.h"
+#include "widgethelpers.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -24,8 +26,6 @@ namespace {
 // Size of a scheme picture, px.
 constexpr int kPictureWidth = 186;
 constexpr int kPictureHeight = 128;
-
-const char* const kFileFilter = "Текстовые файлы (*.txt)|*.txt";
 
 // A filled arrowhead with its tip at (x, y), pointing along (dx, dy) (a unit step).
 void arrowHead(QPainter& p, int x, int y, int dx, int dy) {
@@ -151,6 +151,8 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     }
 
     m_lengths = {leConsoleLeft, leProlet1, leProlet2, leProlet3, leConsoleRight};
+    m_lengthCaptions = {leConsoleLeftLabel, leProlet1Label, leProlet2Label, leProlet3Label,
+                        leConsoleRightLabel};
     for (QLineEdit* field : m_lengths)
         keys.install(field);
     for (QLineEdit* field : {leHeight, leAngle, leNagr, leBeamStep})
@@ -167,6 +169,7 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     large.setPointSizeF(large.pointSizeF() * 1.5);
     Label24->setFont(large);
     connectHandlers();
+    pressedByEnter({bSav, Button3});
 }
 
 void SimplePage::connectHandlers() {
@@ -216,11 +219,8 @@ void SimplePage::writeText(QLineEdit* field, const std::string& utf8) {
 }
 
 void SimplePage::setLengthEnabled(std::size_t field, bool on) {
-    QLineEdit* edit = m_lengths[field];
-    edit->setEnabled(on);
-    // the caption greys out with its field
-    if (auto* caption = findChild<QLabel*>(edit->objectName() + "Label"))
-        caption->setEnabled(on);
+    m_lengths[field]->setEnabled(on);
+    m_lengthCaptions[field]->setEnabled(on); // the caption greys out with its field
 }
 
 void SimplePage::schemeClick(int scheme) {
@@ -294,8 +294,7 @@ void SimplePage::SolveSimpleScheme() {
 
 void SimplePage::bSavClick() {
     const SimplePageTexts texts = pageTexts();
-    const QString path = m_dialogs.saveFileName(QString::fromUtf8(kSimpleSchemeFileName),
-                                                QString::fromUtf8(kFileFilter), "txt");
+    const QString path = askSchemeFileToSave(m_dialogs, QString::fromUtf8(kSimpleSchemeFileName));
     if (path.isEmpty())
         return;
     Status saved = SaveSimpleSchemeFile(QFile::encodeName(path).toStdString(), texts);
@@ -304,7 +303,7 @@ void SimplePage::bSavClick() {
 }
 
 void SimplePage::Button3Click() {
-    const QString path = m_dialogs.openFileName(QString::fromUtf8(kFileFilter), "txt");
+    const QString path = askSchemeFileToOpen(m_dialogs);
     if (!path.isEmpty())
         loadSchemeFile(path);
 }
@@ -313,7 +312,7 @@ void SimplePage::loadSchemeFile(const QString& path) {
     // The whole file is checked first: a file that fails changes nothing on the page.
     auto file = LoadSimpleSchemeFile(QFile::encodeName(path).toStdString(), userDecimalSeparator());
     if (!file) {
-        m_dialogs.message(QString::fromStdString(file.error().message));
+        m_dialogs.message(loadFailedText());
         return;
     }
     const SimplePageTexts& f = *file;

@@ -71,7 +71,8 @@ private:
 
     std::array<QToolButton*, kSimpleSchemeCount> m_schemeButtons{};
     QButtonGroup* m_schemeGroup = nullptr;
-    std::array<QLineEdit*, 5> m_lengths{}; // A, L1, L2, L3, B
+    std::array<QLineEdit*, 5> m_lengths{};     // A, L1, L2, L3, B
+    std::array<QLabel*, 5> m_lengthCaptions{}; // their captions
 };
 
 } // namespace plankora::ui

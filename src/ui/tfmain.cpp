@@ -4,7 +4,6 @@
 #include "generalpage.h"
 #include "keyfilter.h"
 #include "makerinfo.h"
-#include "numtext.h"
 #include "programicon.h"
 #include "qtdialogs.h"
 #include "referencepage.h"
@@ -14,17 +13,18 @@
 #include "svgpicture.h"
 #include "textfile.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+
+#include <functional>
 
 namespace plankora::ui {
 
@@ -36,7 +36,21 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     if (!m_dialogs)
         m_dialogs = std::make_unique<QtDialogs>(this);
     m_keyFilter = new NumericKeyFilter(this);
+    setupFrame();
 
+    QWidget* client = buildClientArea();
+    buildPages(client);
+    linkPages();
+    buildStrip(client);
+    buildKeyboard();
+    setFixedSize(client->size());
+    centreOnScreen();
+
+    acceptFileDrops();
+    FormCreate();
+}
+
+void TFMain::setupFrame() {
     QGuiApplication::setApplicationDisplayName(kTitle);
     setWindowTitle(kTitle);
     setWindowIcon(ProgramIcon());
@@ -44,7 +58,9 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+}
 
+QWidget* TFMain::buildClientArea() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     // The layout is laid out in pixels and is not scaled with the screen's font size.
@@ -55,7 +71,10 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     client->setFont(font);
     client->setFixedSize(985, 631);
     setCentralWidget(client);
+    return client;
+}
 
+void TFMain::buildPages(QWidget* client) {
     PageControl2 = new QTabWidget(client);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->setGeometry(8, 6, 969, 547);
@@ -73,6 +92,11 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     m_reference->setObjectName(QStringLiteral("TabSheet1"));
     PageControl2->addTab(m_reference, QStringLiteral("Справочная информация"));
     PageControl2->setCurrentIndex(0);
+}
+
+void TFMain::linkPages() {
+    // The long results text of a check goes into the general page's hidden box.
+    connect(m_design, &DesignPage::reportTextWritten, m_general, &GeneralPage::showReport);
 
     m_reporting = std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_design);
     Reporting* reporting = m_reporting.get();
@@ -84,18 +108,13 @@ TFMain::TFMain(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
             [reporting] { reporting->calculationPdfClick(); });
     connect(m_design, &DesignPage::selectionPdfRequested, this,
             [reporting] { reporting->selectionPdfClick(); });
+}
 
-    buildStrip(client);
-    buildKeyboard();
-    setFixedSize(client->size());
-
+void TFMain::centreOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
-
-    acceptFileDrops();
-    FormCreate();
 }
 
 TFMain::~TFMain() = default;
@@ -136,10 +155,7 @@ void TFMain::buildStrip(QWidget* client) {
 }
 
 void TFMain::buildKeyboard() {
-    // Enter presses the push button that has the focus, as Space does.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(true);
-
+    // Enter on a focused push button is each page's own (pressedByEnter).
     auto bind = [this](const QKeySequence& keys, auto action) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, action);
@@ -166,11 +182,7 @@ void TFMain::schemeFileOfShownPage(bool save) {
 }
 
 void TFMain::FormCreate() {
-    const char sep = userDecimalSeparator();
-    if (auto* yf = findChild<QLineEdit*>(QStringLiteral("leYf")))
-        yf->setText(QString::fromStdString(formatGeneral(0.9, 15, sep)));
-    if (auto* shpon = findChild<QLineEdit*>(QStringLiteral("leShpon")))
-        shpon->setText(QString::fromStdString(formatGeneral(3.2, 15, sep)));
+    m_design->FormCreate();
 }
 
 void TFMain::Label11Click() {
@@ -193,15 +205,6 @@ void TFMain::openSchemeFile(const QString& path) {
     m_general->loadSchemeFile(path);
 }
 
-void TFMain::acceptFileDrops() {
-    // Fields and documents take drops of their own; a scheme file dropped anywhere on the
-    // window is caught before them.
-    setAcceptDrops(true);
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-}
-
 namespace {
 
 // The one local file a drag carries, or an empty text.
@@ -212,37 +215,54 @@ QString droppedFile(const QMimeData* data) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-} // namespace
-
-bool TFMain::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-        if (watched == Label11 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Label11Click();
-            return true;
-        }
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (droppedFile(drag->mimeData()).isEmpty())
-            break;
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-        return true;
+// Catches a scheme file dragged over any widget of one window before that widget can take
+// it (a field would take the name as typed text, a document the file as content). It
+// filters the whole application, which sees every event first, and keeps to the widgets
+// of its own window.
+class SchemeFileDrops : public QObject {
+public:
+    SchemeFileDrops(QWidget* window, std::function<void(const QString&)> open)
+        : QObject(window), m_window(window), m_open(std::move(open)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
-    case QEvent::Drop: {
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_window)
+            return false;
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = droppedFile(drop->mimeData());
         if (path.isEmpty())
-            break;
+            return false;
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        openSchemeFile(path);
+        if (type == QEvent::Drop)
+            m_open(path);
         return true;
     }
-    default:
-        break;
+
+private:
+    QWidget* m_window;
+    std::function<void(const QString&)> m_open;
+};
+
+} // namespace
+
+void TFMain::acceptFileDrops() {
+    // Fields and documents take drops of their own; a scheme file dropped anywhere on the
+    // window is caught before them.
+    setAcceptDrops(true);
+    new SchemeFileDrops(this, [this](const QString& path) { openSchemeFile(path); });
+}
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label11 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Label11Click();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -40,7 +40,7 @@ public:
     GeneralPage* generalPage() const { return m_general; }
     Reporting& reporting() { return *m_reporting; }
 
-    /// Writes the start values that depend on the user's number format.
+    /// Lets the pages write their start values, which depend on the user's number format.
     void FormCreate();
 
     /// Opens the maker's web address with the desktop's browser.
@@ -52,12 +52,18 @@ public:
     void openSchemeFile(const QString& path);
 
 protected:
-    /// Clicks on the web address and scheme files dropped anywhere on the window.
+    /// Clicks on the web address.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setupFrame();
+    QWidget* buildClientArea();
+    void buildPages(QWidget* client);
+    /// What the pages hand each other: the results text and the report requests.
+    void linkPages();
     void buildStrip(QWidget* client);
     void buildKeyboard();
+    void centreOnScreen();
     /// Loads (`save` false) or saves the scheme of the page shown, if it has one.
     void schemeFileOfShownPage(bool save);
     void acceptFileDrops();

@@ -2,8 +2,10 @@
 /// \file widgethelpers.h
 /// Small helpers the pages share while they build their controls.
 
+#include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
 namespace plankora::ui {
@@ -12,6 +14,12 @@ namespace plankora::ui {
 template <typename W> W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+/// Enter presses each of these buttons while it has the focus, as Space does.
+inline void pressedByEnter(std::initializer_list<QPushButton*> buttons) {
+    for (QPushButton* button : buttons)
+        button->setAutoDefault(true);
 }
 
 /// A text of the core (UTF-8) for a control.

@@ -6,6 +6,7 @@
 #include "generalscheme.h"
 #include "keyfilter.h"
 #include "schemestate.h"
+#include "widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +74,7 @@ class DesignPageTest : public QObject {
     std::unique_ptr<PageDialogs> dialogs;
     std::unique_ptr<NumericKeyFilter> filter;
     std::unique_ptr<DesignPage> page;
+    std::vector<StyledText> written; ///< every long text the page handed out
 
     template <typename T> T* child(const char* name) {
         T* w = page->findChild<T*>(QString::fromLatin1(name));
@@ -81,7 +83,6 @@ class DesignPageTest : public QObject {
         return w;
     }
     QTextEdit* results() { return child<QTextEdit>("reResults"); }
-    QTextEdit* report() { return child<QTextEdit>("Report"); }
     // on the indicator: a radio button takes clicks on its circle and caption only
     void clickRadio(const char* name) {
         auto* r = child<QRadioButton>(name);
@@ -95,11 +96,8 @@ class DesignPageTest : public QObject {
         b->setEditText(b->itemText(widthIndex));
         child<QComboBox>("cbH")->setEditText(height);
     }
-    // What the window writes at start-up.
-    void formCreate() {
-        child<QLineEdit>("leYf")->setText(QStringLiteral("0,9"));
-        child<QLineEdit>("leShpon")->setText(QStringLiteral("3,2"));
-    }
+    // What the window has the page write at start-up.
+    void formCreate() { page->FormCreate(); }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
@@ -109,6 +107,9 @@ private slots:
         dialogs = std::make_unique<PageDialogs>();
         filter = std::make_unique<NumericKeyFilter>();
         page = std::make_unique<DesignPage>(*state, *dialogs, *filter);
+        written.clear();
+        connect(page.get(), &DesignPage::reportTextWritten, this,
+                [this](const StyledText& text) { written.push_back(text); });
         QFont font(QStringLiteral("Sans Serif")); // as the window lays its pages out
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(11);
@@ -123,6 +124,43 @@ private slots:
     void cleanup() {
         page.reset();
         filter.reset();
+    }
+
+    // The page starts from the one set of start values that the command line and the core's
+    // tests use too, numbers written with the user's separator, whatever the controls held.
+    void startValuesAreTheCoreDefaults_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << ',';
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+    }
+    void startValuesAreTheCoreDefaults() {
+        QFETCH(QLocale, locale);
+        QFETCH(char, separator);
+        QLocale::setDefault(locale);
+        auto* b = child<QComboBox>("cbB");
+        b->setCurrentIndex(5);
+        child<QComboBox>("cbH")->setCurrentIndex(2);
+        for (const char* combo : {"cbType", "cbProgib", "cbKlOtv"})
+            child<QComboBox>(combo)->setCurrentIndex(0);
+        for (const char* field : {"leShpon", "leYf", "leLp", "let"})
+            child<QLineEdit>(field)->setText(QStringLiteral("7"));
+        clickRadio("rbKlas3");
+        clickRadio("rbTemp2");
+        for (const char* box : {"cbPress", "cbPress2", "cbAntipiren"})
+            child<QCheckBox>(box)->toggle();
+
+        page->FormCreate();
+        const DesignPageInput start = DefaultDesignPageInput(separator);
+        const DesignPageInput shown = page->input();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(qs(shown.veneer), qs(start.veneer));
+        QCOMPARE(qs(shown.loadFactor), qs(start.loadFactor));
+        QCOMPARE(qs(shown.width), qs(start.width));
+        QCOMPARE(qs(shown.height), qs(start.height));
+        QCOMPARE(qs(shown.temperature), qs(start.temperature));
+        QVERIFY(shown == start);
+        QVERIFY(!child<QLineEdit>("let")->isEnabled()); // as the first band leaves it
     }
 
     void controlsStartAsTheyShould() {
@@ -275,14 +313,15 @@ private slots:
         QVERIFY(!mass.fontUnderline());
         QVERIFY(!results()->toPlainText().isEmpty());
 
-        QTextDocument* longText = report()->document();
-        QVERIFY(!report()->isVisible());
-        QCOMPARE(longText->defaultFont().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(longText->defaultFont().pixelSize(), 13);
-        QCOMPARE(longText->findBlockByNumber(7).text(),
-                 QStringLiteral("Шаг раскрепления из плоскости - 6 м."));
-        QCOMPARE(longText->findBlockByNumber(55).text(),
+        // the long text goes into the window's state, and out to whoever shows it
+        const StyledText& longText = state->ReportText;
+        QCOMPARE(qs(longText.at(7).text), QStringLiteral("Шаг раскрепления из плоскости - 6 м."));
+        QCOMPARE(qs(longText.at(55).text),
                  QStringLiteral("Максимальный прогиб - 6 мм (участок № 1 при х = 3,000 м)."));
+        QCOMPARE(state->ReportCheck.MaxM, 450.0f);
+        QCOMPARE(written.size(), std::size_t(1));
+        QCOMPARE(written.front().size(), longText.size());
+        QCOMPARE(written.front().at(55).text, longText.at(55).text);
     }
 
     void onlyTheFailingLineIsRed() {

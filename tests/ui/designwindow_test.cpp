@@ -57,6 +57,42 @@ private slots:
         QVERIFY(!ui.state().Calculated);
         QVERIFY(ui.find<QWidget>("Image6")->isVisible());
     }
+
+    // The hidden box keeps the long text of the last completed check: a selection and a
+    // stopped check leave it, the next completed check rewrites it.
+    void reportBoxFollowsTheCompletedChecks() {
+        UiWindow ui;
+        ui.addSpan(QStringLiteral("6"));
+        ui.addLoad("RBqF", {QStringLiteral("100")});
+        ui.window->pages()->setCurrentIndex(2);
+        auto* width = ui.find<QComboBox>("cbB");
+        auto* height = ui.find<QComboBox>("cbH");
+        auto choose = [&](const char* w, const char* h) {
+            width->setCurrentIndex(width->findText(QString::fromLatin1(w)));
+            height->setCurrentIndex(height->findText(QString::fromLatin1(h)));
+        };
+        QTextDocument* box = ui.find<QTextEdit>("Report")->document();
+        const QString section = QStringLiteral("Размеры сечения bxh - %1 мм.");
+        choose("100", "300");
+        ui.click("BCalc");
+        QCOMPARE(box->findBlockByNumber(3).text(), section.arg(QStringLiteral("100x300")));
+        const QString first = box->toPlainText();
+
+        ui.click("bPodbor");
+        QCOMPARE(box->toPlainText(), first);
+        choose("100", "400");
+        ui.edit("leShpon")->clear();
+        ui.click("BCalc");
+        QCOMPARE(ui.dialogs->only(), QStringLiteral("Укажите толщину шпона."));
+        QCOMPARE(box->toPlainText(), first);
+
+        ui.edit("leShpon")->setText(QStringLiteral("3,2"));
+        ui.click("BCalc");
+        QVERIFY(ui.state().Calculated);
+        QCOMPARE(box->findBlockByNumber(3).text(), section.arg(QStringLiteral("100x400")));
+        QCOMPARE(box->blockCount(), int(ui.state().ReportText.size()));
+        QCOMPARE(box->defaultFont().pixelSize(), 13);
+    }
 };
 
 QTEST_MAIN(DesignWindowTest)

@@ -37,6 +37,7 @@ private slots:
     void spanTextsThatAreRefused();
     void solverFailureLeavesThePageAsItWas();
     void supportsAndRefusedConfigurations();
+    void refusedConfigurationTakesTheHint();
     void loadMessagesAndFocus_data();
     void loadMessagesAndFocus();
     void loadTextsThatDoNotConvertAreRefused_data();
@@ -251,6 +252,37 @@ void GeneralPageTest::supportsAndRefusedConfigurations() {
     QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
     QCOMPARE(ui.loads().at(0).at(5), spanNote(1));
     QCOMPARE(ui.spanCombo()->currentIndex(), 0);
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+// The hint speaks of the last solve; a configuration that is not solved has no loads left
+// out of a calculation, so the hint goes with the diagrams and comes back with them.
+void GeneralPageTest::refusedConfigurationTakesTheHint() {
+    UiWindow ui;
+    auto hint = [&] {
+        const bool shown = ui.find<QWidget>("lInfo")->isVisible();
+        if (ui.find<QWidget>("iInfo")->isVisible() != shown)
+            qFatal("the hint's picture and label part");
+        return shown;
+    };
+    ui.addSpan(QStringLiteral("4"));
+    ui.addLoad("RBF", {QStringLiteral("100"), QStringLiteral("0")}); // on the support
+    QCOMPARE(ui.loads().at(0).at(5), kIgnored);
+    QVERIFY(hint());
+
+    // hinged and free: not solved
+    ui.setSupport("RGRight", supConsole);
+    QVERIFY(!anyDrawn(ui.picture(), QRect(0, 105, 623, 398)));
+    QVERIFY(!hint());
+    QCOMPARE(ui.loads().at(0).at(5), kIgnored); // the notes stay as they were
+    ui.setSupport("RGRight", supHinge);
+    QVERIFY(hint());
+
+    // no spans at all is not solved either
+    ui.click("BDeleteAllProlet");
+    QVERIFY(!hint());
+    ui.addSpan(QStringLiteral("4"));
+    QVERIFY(hint());
     QVERIFY(ui.dialogs->shown.empty());
 }
 

@@ -150,6 +150,15 @@ void OpenFileTest::droppedFileOpensLikeTheCommandLine() {
     QDragEnterEvent enterWeb(QPoint(5, 5), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(ui.window->centralWidget(), &enterWeb);
     QVERIFY(!enterWeb.isAccepted());
+
+    // a field of another window keeps its own way with drops: it takes the name as text
+    QLineEdit other;
+    other.show();
+    QVERIFY(dropFile(&other, simple));
+    QCOMPARE(other.text(), simple);
+    QCOMPARE(ui.window->pages()->currentIndex(), 1);
+    QCOMPARE(ui.spans(), QStringList({QStringLiteral("3"), QStringLiteral("4,5")}));
+    QVERIFY(ui.dialogs->shown.empty());
 }
 
 // The program itself, started with a file it cannot read: it shows the message over its

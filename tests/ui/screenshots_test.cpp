@@ -3,6 +3,7 @@
 
 #include "documenttools.h"
 #include "qtdialogs.h"
+#include "schemefiles.h"
 #include "translation.h"
 #include "uitest.h"
 
@@ -166,8 +167,7 @@ void ScreenshotsTest::sevenDigitLoadValue() {
 // The save dialog speaks Russian and shows its columns whole.
 void ScreenshotsTest::saveDialogInRussian() {
     UiWindow ui;
-    auto dialog =
-        makeFileDialog(ui.window.get(), true, GeneralPage::kFileFilter, GeneralPage::kFileSuffix);
+    auto dialog = makeFileDialog(ui.window.get(), true, kSchemeFileFilter, kSchemeFileSuffix);
     dialog->setDirectory(QStringLiteral(PLANKORA_SOURCE_DIR "/resources/examples"));
     dialog->selectFile(GeneralPage::kProposedName);
     dialog->show();

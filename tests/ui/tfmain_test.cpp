@@ -31,6 +31,7 @@ private slots:
     void everyNumericFieldIsFiltered_data();
     void everyNumericFieldIsFiltered();
     void keyboardShortcuts();
+    void enterPressesEveryPushButton();
     void tabOrderFollowsThePage_data();
     void tabOrderFollowsThePage();
     void stripShowsTheMakerAndItsWebAddress();
@@ -282,6 +283,27 @@ void TFMainTest::keyboardShortcuts() {
     pages->setCurrentIndex(2);
     QTest::keyClick(focused(), Qt::Key_F1);
     QCOMPARE(pages->currentIndex(), 3);
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+// Every push button of every page takes Enter as a press while it has the focus. The
+// buttons stay silent here: the press itself is the point, not what each one does.
+void TFMainTest::enterPressesEveryPushButton() {
+    UiWindow ui;
+    const QList<QPushButton*> buttons = ui.window->findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 16);
+    for (QPushButton* button : buttons) {
+        const QSignalBlocker silent(button);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(button, &press);
+            QVERIFY2(press.isAccepted(), qPrintable(button->objectName()));
+        }
+        // any other key is left to the button's parents
+        QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(button, &other);
+        QVERIFY(!other.isAccepted());
+    }
     QVERIFY(ui.dialogs->shown.empty());
 }
 
