@@ -42,9 +42,6 @@ public:
     /// Replaces the content of a rich-text box with styled lines.
     static void writeLines(QTextEdit* box, const StyledText& lines);
 
-    /// Draws the selection chart of `assortment` on `image` (609 x 361 as laid out).
-    static void drawChart(QImage& image, const Assortment& assortment);
-
     // Handlers, named after their controls.
     void BCalcClick();
     void bPodborClick();
