@@ -4,13 +4,13 @@
 #include "report_commands.h"
 
 #include "design_commands.h"
-#include "designpage.h"
 #include "docxwriter.h"
 #include "reportpdf.h"
 #include "reportpictures.h"
 #include "reports.h"
 #include "schemedrawing.h"
 #include "selection.h"
+#include "selectionchart.h"
 #include "textfile.h"
 
 #include <QGuiApplication>
@@ -153,8 +153,9 @@ int runReportSelection(const std::vector<std::string>& args) {
     if (selection.failure)
         return failRun(*selection.failure);
     OffscreenGui gui;
-    QImage chart(609, 361, QImage::Format_RGB32);
-    ui::DesignPage::drawChart(chart, selection.assortment);
+    QImage chart(ui::kSelectionChartWidth, ui::kSelectionChartHeight, QImage::Format_RGB32);
+    ui::Canvas canvas(chart);
+    ui::DrawSelectionChart(canvas, {std::move(selection.assortment)});
     return writeReport(BuildSelectionReport(ui::ChartReportPicture(chart)), prepared->out,
                        prepared->replace);
 }

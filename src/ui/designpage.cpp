@@ -7,7 +7,9 @@
 #include "picturebox.h"
 #include "schemestate.h"
 #include "sectioncheck.h"
+#include "sectionsketch.h"
 #include "selection.h"
+#include "selectionchart.h"
 #include "styledlines.h"
 #include "widgethelpers.h"
 
@@ -41,36 +43,6 @@ template <std::size_t N> QStringList toList(const std::array<const char*, N>& it
     return list;
 }
 
-// The section's sketch: a rectangle with its width b and height h marked.
-QImage sectionSketch() {
-    QImage image(60, 84, QImage::Format_RGB32);
-    Canvas c(image);
-    c.setBrush(kFaceColour);
-    c.fillRect(0, 0, image.width(), image.height());
-    c.setPen(Qt::black);
-    c.setBrush(QColor(222, 184, 135));
-    c.rectangle(14, 4, 38, 68);
-    c.setBrush(kFaceColour);
-    const int tw = c.textWidth(QStringLiteral("b"));
-    c.textOut(26 - tw / 2, 70, QStringLiteral("b"));
-    c.textOut(42, 36 - c.textHeight(QStringLiteral("h")) / 2, QStringLiteral("h"));
-    return image;
-}
-
-QColor classColour(SectionClass c) {
-    switch (c) {
-    case SectionClass::passes:
-        return QColor(0, 128, 0);
-    case SectionClass::failsDeflectionOrStability:
-        return QColor(255, 255, 0);
-    case SectionClass::failsStrength:
-        return QColor(255, 0, 0);
-    case SectionClass::notMade:
-        break;
-    }
-    return QColor(255, 255, 255);
-}
-
 } // namespace
 
 DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
@@ -83,7 +55,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     cbH->addItems(toList(InitialHeightItems()));
     cbProgib->addItems(toList(kDeflectionLimitItems));
     cbKlOtv->addItems(toList(kResponsibilityItems));
-    ImageSection->setImage(sectionSketch());
+    ImageSection->setImage(SectionSketchPicture());
     // The results box and the selection chart share one place; the check shows the first.
     Image6->image().fill(Qt::white); // blank until the first selection
 
@@ -243,7 +215,8 @@ void DesignPage::bPodborClick() {
     reResults->clear();
     reResults->setVisible(false);
     Image6->setVisible(true);
-    drawChart(Image6->image(), out.assortment);
+    Canvas canvas(Image6->image());
+    DrawSelectionChart(canvas, {std::move(out.assortment)});
     Image6->update();
 }
 
@@ -276,81 +249,6 @@ void DesignPage::Label22Click() {
 
 void DesignPage::Label14Click() {
     cbAntipiren->setChecked(!cbAntipiren->isChecked());
-}
-
-void DesignPage::drawChart(QImage& image, const Assortment& assortment) {
-    Canvas c(image);
-    const int CW = c.width(), CH = c.height();
-    const QColor black(0, 0, 0), white(255, 255, 255);
-    auto px = [](double v) { return static_cast<int>(v); }; // truncated toward zero
-
-    c.setBrush(white);
-    c.fillRect(0, 0, CW, CH);
-    const float rh = static_cast<float>(CH - 73) / 12;
-    const float cw = static_cast<float>(CW - 40) / 19;
-
-    // The longest legend text has to end before the right-hand legend boxes (x = 380) and
-    // "1250" has to fit its column: the face steps down from the canvas's size until both
-    // do. A narrowed face is no way out: small unsmoothed glyphs squeezed sideways turn
-    // "0" into "D".
-    QFont font = c.font();
-    const QString longest = QString::fromUtf8(LegendText(SectionClass::failsDeflectionOrStability));
-    for (int size = font.pixelSize(); size >= 8; --size) {
-        font.setPixelSize(size);
-        c.setFont(font);
-        if (60 + c.textWidth(longest) <= 375 && c.textWidth(QStringLiteral("1250")) < cw - 2)
-            break;
-    }
-
-    // grid: 13 rows lines, 20 column lines reaching down to frame the column labels
-    c.setPen(black, 1);
-    for (int k = 0; k <= 12; ++k) {
-        c.moveTo(10, px(10 + k * rh));
-        c.lineTo(px(35 + 19 * cw), px(10 + k * rh));
-    }
-    for (int k = 0; k <= 19; ++k) {
-        c.moveTo(px(35 + k * cw), 10);
-        c.lineTo(px(35 + k * cw), CH - 45);
-    }
-
-    c.setFontColour(black);
-    for (std::size_t k = 0; k < AssortmentHeights.size(); ++k) {
-        const QString text = qs(formatFixed(AssortmentHeights[k], 0, '.'));
-        c.textOut(px(35 + static_cast<float>(k) * cw + cw / 2 - c.textWidth(text) / 2.0f), CH - 58,
-                  text);
-    }
-    for (std::size_t i = 0; i < AssortmentWidths.size(); ++i) {
-        const QString text = qs(formatFixed(AssortmentWidths[i], 0, '.'));
-        c.textOut(11, px(10 + static_cast<float>(i) * rh + rh / 2 - c.textHeight(text) / 2.0f),
-                  text);
-    }
-
-    // each section's cell in the colour of its outcome; sections not made stay white
-    for (std::size_t i = 0; i < assortment.size(); ++i) {
-        for (std::size_t j = 0; j < assortment[i].size(); ++j) {
-            c.setBrush(classColour(ClassOf(assortment[i][j])));
-            c.floodFill(px(30 + cw / 2 + static_cast<float>(j) * cw),
-                        px(10 + rh / 2 + static_cast<float>(i) * rh), black);
-        }
-    }
-
-    struct Legend {
-        int x1, y1, x2, y2;
-        SectionClass cls;
-        int tx, ty;
-    } legend[] = {
-        {35, CH - 35, 55, CH - 25, SectionClass::passes, 60, CH - 38},
-        {35, CH - 17, 55, CH - 7, SectionClass::failsDeflectionOrStability, 60, CH - 20},
-        {380, CH - 35, 400, CH - 25, SectionClass::failsStrength, 405, CH - 38},
-        {380, CH - 17, 400, CH - 7, SectionClass::notMade, 405, CH - 20},
-    };
-    for (const Legend& l : legend) {
-        c.setPen(black, 1);
-        c.setBrush(classColour(l.cls));
-        c.rectangle(l.x1, l.y1, l.x2, l.y2);
-        c.setBrush(white);
-        c.textOut(l.tx, l.ty, QString::fromUtf8(LegendText(l.cls)));
-    }
 }
 
 } // namespace plankora::ui

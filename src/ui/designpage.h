@@ -39,9 +39,6 @@ public:
     /// the user's decimal separator.
     void FormCreate();
 
-    /// Draws the selection chart of `assortment` on `image` (609 x 361 as laid out).
-    static void drawChart(QImage& image, const Assortment& assortment);
-
     // Handlers, named after their controls.
     void BCalcClick();
     void bPodborClick();

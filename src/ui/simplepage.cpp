@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "keyfilter.h"
+#include "rafterpictures.h"
 #include "schemefiles.h"
 #include "schemestate.h"
 #include "simplefile.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,118 +21,12 @@
 
 namespace plankora::ui {
 
-namespace {
-
-// Size of a scheme picture, px.
-constexpr int kPictureWidth = 186;
-constexpr int kPictureHeight = 128;
-
-// A filled arrowhead with its tip at (x, y), pointing along (dx, dy) (a unit step).
-void arrowHead(QPainter& p, int x, int y, int dx, int dy) {
-    const int back = 5, side = 2;
-    QPoint tip(x, y);
-    QPoint base(x - dx * back, y - dy * back);
-    QPoint across(-dy * side, dx * side);
-    const QPoint head[3] = {tip, base + across, base - across};
-    p.drawPolygon(head, 3);
-}
-
-// A hinged support: a triangle with its apex under the beam and a ground line.
-void support(QPainter& p, int x, int y) {
-    const QPoint tri[3] = {QPoint(x, y + 1), QPoint(x - 5, y + 9), QPoint(x + 5, y + 9)};
-    p.setBrush(Qt::white);
-    p.drawPolygon(tri, 3);
-    p.setBrush(Qt::black);
-    p.drawLine(x - 8, y + 10, x + 8, y + 10);
-    for (int h = x - 7; h <= x + 5; h += 4)
-        p.drawLine(h, y + 13, h + 3, y + 10);
-}
-
-} // namespace
-
 QImage SimplePage::schemePicture(int scheme) {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (scheme < 1 || scheme > kSimpleSchemeCount)
-        return image;
-    const std::vector<SimpleMember> members = SimpleMembers(scheme);
-
-    // Horizontal layout: cantilevers 24 px, the spans share the rest of the beam.
-    const int x0 = 40, x1 = 172;
-    const int cantilever = 24;
-    int cantilevers = 0;
-    for (const SimpleMember& m : members)
-        cantilevers += m.field == slConsoleLeft || m.field == slConsoleRight;
-    const int spans = static_cast<int>(members.size()) - cantilevers;
-    const int spanWidth = (x1 - x0 - cantilevers * cantilever) / spans;
-    std::vector<int> xs{x0};
-    for (const SimpleMember& m : members) {
-        bool console = m.field == slConsoleLeft || m.field == slConsoleRight;
-        xs.push_back(xs.back() + (console ? cantilever : spanWidth));
-    }
-    const int xEnd = xs.back();
-    // The beam rises from left to right: 44 px over its whole length.
-    const int yLeft = 90, rise = 44;
-    auto yAt = [&](int x) { return yLeft - (x - x0) * rise / (xEnd - x0); };
-
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    QFont font("Sans Serif");
-    font.setPixelSize(11);
-    font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::black);
-
-    // Load q: a row of arrows over the whole length, joined at their tails.
-    const int yLoad = 16;
-    p.drawLine(x0, yLoad, xEnd, yLoad);
-    for (int x = x0; x <= xEnd; x += 10) {
-        const int tip = yAt(x) - 3;
-        p.drawLine(x, yLoad, x, tip);
-        arrowHead(p, x, tip, 0, 1);
-    }
-    p.drawText(QRect(x0, 0, xEnd - x0, yLoad - 1), Qt::AlignCenter, "q");
-
-    // The beam.
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(x0, yAt(x0), xEnd, yAt(xEnd));
-    p.setPen(QPen(Qt::black, 1));
-
-    // Supports: every member end that is not a free end.
-    const std::vector<std::int32_t> nodes = SimpleNodeKinds(scheme);
-    std::vector<int> supportXs;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i] != nkFree) {
-            support(p, xs[i], yAt(xs[i]));
-            supportXs.push_back(xs[i]);
-        }
-    }
-
-    // H between the levels of the first and the last support, dimensioned at the left.
-    const int yFirst = yAt(supportXs.front()), yLast = yAt(supportXs.back());
-    const int xDim = 16;
-    p.drawLine(xDim - 4, yFirst, supportXs.front() - 7, yFirst);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.drawLine(xDim - 4, yLast, supportXs.back(), yLast);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(xDim, yLast, xDim, yFirst);
-    arrowHead(p, xDim, yLast, 0, -1);
-    arrowHead(p, xDim, yFirst, 0, 1);
-    p.drawText(QRect(0, yLast, xDim - 3, yFirst - yLast), Qt::AlignCenter, "H");
-
-    // Horizontal projections along the bottom: A, L1, L2, L3, B.
-    const int yDim = 110;
-    p.drawLine(x0, yDim, xEnd, yDim);
-    for (int x : xs)
-        p.drawLine(x, yDim - 4, x, yDim + 5);
-    const char* const names[5] = {"A", "L1", "L2", "L3", "B"};
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        p.drawText(QRect(xs[i], yDim + 2, xs[i + 1] - xs[i], kPictureHeight - yDim - 2),
-                   Qt::AlignCenter, names[members[i].field]);
-    }
-    return image;
+    RafterPictureInput picture;
+    for (const SimpleMember& m : SimpleMembers(scheme))
+        picture.members.push_back(m.field);
+    picture.nodeKinds = SimpleNodeKinds(scheme);
+    return RafterPicture(picture);
 }
 
 SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,

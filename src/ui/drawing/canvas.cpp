@@ -293,17 +293,40 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
         stamp(p.x(), p.y());
 }
 
+template <typename Draw> void Canvas::paint(Draw draw) {
+    QPainter painter(m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QPen(m_penColour, m_penWidth));
+    painter.setBrush(m_brush);
+    painter.setFont(m_font);
+    draw(painter);
+}
+
 void Canvas::textOut(int x, int y, const QString& text) {
     if (text.isEmpty())
         return;
     QFontMetrics metrics(m_font);
     fillRect(x, y, x + metrics.horizontalAdvance(text), y + metrics.height());
-    QPainter painter(m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(m_font);
-    painter.setPen(m_fontColour);
-    painter.drawText(x, y + metrics.ascent(), text);
+    paint([&](QPainter& painter) {
+        painter.setPen(m_fontColour);
+        painter.drawText(x, y + metrics.ascent(), text);
+    });
+}
+
+void Canvas::strokeLine(int x1, int y1, int x2, int y2) {
+    paint([&](QPainter& painter) { painter.drawLine(x1, y1, x2, y2); });
+}
+
+void Canvas::polygon(const QPolygon& corners) {
+    paint([&](QPainter& painter) { painter.drawPolygon(corners); });
+}
+
+void Canvas::textCentred(const QRect& box, const QString& text) {
+    paint([&](QPainter& painter) {
+        painter.setPen(m_fontColour);
+        painter.drawText(box, Qt::AlignCenter, text);
+    });
 }
 
 int Canvas::textWidth(const QString& text) const {

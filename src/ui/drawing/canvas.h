@@ -4,10 +4,14 @@
 /// pen, brush, font colour, move/line, rectangle, ellipse, text out, text width, flood fill.
 /// Non-antialiased, logical pixels. Lines leave out their end point; rectangles and ellipses
 /// take corners (left, top) and (right, bottom) with the right and bottom edges outside.
+/// Pictures drawn in the painter's manner use strokeLine, polygon and textCentred instead:
+/// both ends of a line drawn, square line ends, text laid out in a box.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPolygon>
+#include <QRect>
 #include <QString>
 
 namespace plankora::ui {
@@ -48,11 +52,23 @@ public:
     /// Fills the area around (x, y) that is bounded by pixels of `border` with the brush.
     void floodFill(int x, int y, const QColor& border);
 
+    /// Line from (x1, y1) to (x2, y2) as the painter strokes it: both ends drawn, a wide pen
+    /// with square ends reaching half its width past them. The current position stays.
+    void strokeLine(int x1, int y1, int x2, int y2);
+    /// Closed polygon through `corners`: outline with the pen, inside filled with the brush.
+    void polygon(const QPolygon& corners);
+    /// Text centred in `box` in the font colour, over what is there (no background); a text
+    /// larger than the box is cut at its edges.
+    void textCentred(const QRect& box, const QString& text);
+
 private:
     /// One pixel, clipped to the picture.
     void plot(int x, int y, QRgb rgb);
     /// The pen's nib at one point of a path.
     void stamp(int x, int y);
+    /// Runs `draw` with a painter on the picture set up like the canvas: no smoothing, the
+    /// pen, brush and font of the canvas.
+    template <typename Draw> void paint(Draw draw);
 
     QImage* m_image;
     QColor m_penColour = Qt::black;

@@ -204,5 +204,74 @@ TEST(Canvas, FloodFillWithTheBorderColourStillEnds) {
     EXPECT_EQ(countColour(image, kBlack, 0, 0, 10, 10), 100);
 }
 
+// The painter's lines: both ends drawn, a wide pen reaching past them with square ends; the
+// current position of moveTo/lineTo is left alone.
+TEST(Canvas, StrokeLineDrawsBothEnds) {
+    QImage image = blankImage(40, 40);
+    Canvas canvas(image);
+    canvas.moveTo(0, 30);
+    canvas.strokeLine(5, 10, 25, 10);
+    EXPECT_EQ(countColour(image, kBlack, 0, 10, 40, 11), 21);
+    EXPECT_EQ(at(image, 5, 10), kBlack);
+    EXPECT_EQ(at(image, 25, 10), kBlack);
+    canvas.strokeLine(30, 5, 33, 2); // a hatch: four pixels on the diagonal
+    EXPECT_EQ(countColour(image, kBlack, 29, 0, 35, 7), 4);
+    EXPECT_EQ(at(image, 33, 2), kBlack);
+    canvas.lineTo(4, 30);
+    EXPECT_EQ(countColour(image, kBlack, 0, 30, 40, 31), 4); // from (0, 30), not from a stroke
+
+    canvas.setPen(kRed, 4);
+    canvas.strokeLine(10, 25, 20, 25);
+    EXPECT_EQ(countColour(image, kRed, 0, 20, 40, 29), 14 * 4); // 2 px past each end
+    EXPECT_EQ(at(image, 8, 25), kRed);
+    EXPECT_EQ(at(image, 21, 24), kRed);
+    EXPECT_EQ(at(image, 7, 25), kWhite);
+}
+
+TEST(Canvas, PolygonOutlinesWithThePenAndFillsWithTheBrush) {
+    QImage image = blankImage(30, 30);
+    Canvas canvas(image);
+    canvas.setPen(kBlack);
+    canvas.setBrush(kRed);
+    canvas.polygon(QPolygon({QPoint(10, 2), QPoint(2, 18), QPoint(18, 18)}));
+    EXPECT_EQ(at(image, 10, 2), kBlack); // the apex
+    EXPECT_EQ(at(image, 2, 18), kBlack);
+    EXPECT_EQ(at(image, 10, 18), kBlack); // the closing edge
+    EXPECT_EQ(at(image, 6, 10), kBlack);  // a sloping edge
+    EXPECT_EQ(at(image, 10, 12), kRed);
+    EXPECT_GT(countColour(image, kRed, 0, 0, 30, 30), 80);
+    // nothing outside the corners' box
+    EXPECT_EQ(countColour(image, kWhite, 0, 0, 30, 30) - countColour(image, kWhite, 2, 2, 19, 19),
+              30 * 30 - 17 * 17);
+    EXPECT_EQ(at(image, 3, 3), kWhite);
+}
+
+// Centred in its box over what is there; what does not fit is cut at the box's edges.
+TEST(Canvas, TextCentredSitsInTheMiddleOfItsBox) {
+    QImage image = blankImage(100, 40, kBlue);
+    Canvas canvas(image);
+    canvas.setBrush(kWhite);
+    canvas.setFontColour(kBlack);
+    canvas.textCentred(QRect(0, 0, 60, 30), QStringLiteral("H"));
+    int left = 100, right = -1, top = 40, bottom = -1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (at(image, x, y) == kBlack) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_NEAR((left + right) / 2.0, 30, 1.5);
+    EXPECT_NEAR((top + bottom) / 2.0, 15, 2.5);
+    EXPECT_EQ(countColour(image, kWhite, 0, 0, 100, 40), 0); // no background of its own
+
+    canvas.textCentred(QRect(70, 10, 4, 4), QStringLiteral("WWW"));
+    EXPECT_GT(countColour(image, kBlack, 70, 10, 74, 14), 0);
+    EXPECT_EQ(countColour(image, kBlack, 62, 0, 100, 40),
+              countColour(image, kBlack, 70, 10, 74, 14));
+}
+
 } // namespace
 } // namespace plankora::ui
