@@ -1,5 +1,6 @@
 #include "generalscheme.h"
 
+#include "maxima.h"
 #include "numtext.h"
 #include "spansolution.h"
 
@@ -22,51 +23,14 @@ bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport) {
 
 namespace {
 
-// Smallest and largest of `values` and of the running `lo`, `hi`, and the largest magnitude,
-// in four lanes so the comparisons need not wait on one another (the samples are finite, so
-// the order of comparison changes nothing).
-struct Extremes {
-    float lo = 0, hi = 0, magnitude = 0;
-};
-
-Extremes extremes(const std::vector<float>& values, float lo, float hi) {
-    float l[4] = {lo, lo, lo, lo}, h[4] = {hi, hi, hi, hi}, a[4] = {0, 0, 0, 0};
-    const std::size_t n = values.size();
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            const float v = values[i + k];
-            l[k] = std::min(l[k], v);
-            h[k] = std::max(h[k], v);
-            a[k] = std::max(a[k], std::fabs(v));
-        }
-    }
-    for (; i < n; ++i) {
-        l[0] = std::min(l[0], values[i]);
-        h[0] = std::max(h[0], values[i]);
-        a[0] = std::max(a[0], std::fabs(values[i]));
-    }
-    return {std::min(std::min(l[0], l[1]), std::min(l[2], l[3])),
-            std::max(std::max(h[0], h[1]), std::max(h[2], h[3])),
-            std::max(std::max(a[0], a[1]), std::max(a[2], a[3]))};
-}
-
-// Maxima over all spans: moments at the sample points and at every zero-shear point, with the
-// running maxima kept per span; shear just left of every sample point.
+// The maxima of the page: the running moments of every span and the largest forces.
 void findMaxima(GeneralSolution& s) {
-    float pos = 0, neg = 0;
-    s.MaxQ = 0;
-    for (TProlet& p : s.prolets) {
-        const Extremes m = extremes(p.sampleM, neg, pos);
-        pos = std::max(m.hi, p.MZeroShearMax);
-        neg = std::min(m.lo, p.MZeroShearMin);
-        p.MPosAbs = std::fabs(pos);
-        p.MNegAbs = std::fabs(neg);
-        s.MaxQ = std::max(s.MaxQ, extremes(p.sampleQLeft, 0, 0).magnitude);
-    }
-    s.MaxMNeg = std::fabs(neg);
-    s.MaxMPos = std::fabs(pos);
-    s.MaxM = s.MaxMNeg > s.MaxMPos ? s.MaxMNeg : s.MaxMPos;
+    const MomentRange range = KeepRunningMoments(s.prolets);
+    s.MaxMPos = range.pos;
+    s.MaxMNeg = range.neg;
+    const Maxima largest = LargestForces(s.prolets, MomentMaxima::running);
+    s.MaxM = largest.M;
+    s.MaxQ = largest.Q;
 }
 
 } // namespace

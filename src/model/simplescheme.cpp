@@ -1,5 +1,6 @@
 #include "simplescheme.h"
 
+#include "maxima.h"
 #include "numtext.h"
 #include "spansolution.h"
 
@@ -190,28 +191,14 @@ SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
         return abandoned();
 
     // The moment over the sample points alone; the shear on both sides of every point.
-    float maxM = 0;
-    float maxQ = 0;
-    for (const TProlet& p : s.prolets) {
-        for (float m : p.sampleM) {
-            if (std::fabs(m) > maxM)
-                maxM = std::fabs(m);
-        }
-        for (std::size_t i = 0; i < p.sampleX.size(); ++i) {
-            if (i < p.sampleQLeft.size() && std::fabs(p.sampleQLeft[i]) > maxQ)
-                maxQ = std::fabs(p.sampleQLeft[i]);
-            if (i < p.sampleQRight.size() && std::fabs(p.sampleQRight[i]) > maxQ)
-                maxQ = std::fabs(p.sampleQRight[i]);
-        }
-    }
-    if (!std::isfinite(maxM) || !std::isfinite(maxQ))
+    const Maxima largest = LargestForces(s.prolets, MomentMaxima::samples);
+    if (!std::isfinite(largest.M) || !std::isfinite(largest.Q))
         return abandoned();
-
     s.outcome = SimpleOutcome::Solved;
-    s.MaxM = maxM;
-    s.MaxQ = maxQ;
-    s.labM = "Максимальный момент = " + formatFixed(maxM, 0, sep) + " кг*м.";
-    s.labQ = "Максимальная поперечная сила = " + formatFixed(maxQ, 0, sep) + " кг.";
+    s.MaxM = largest.M;
+    s.MaxQ = largest.Q;
+    s.labM = "Максимальный момент = " + formatFixed(largest.M, 0, sep) + " кг*м.";
+    s.labQ = "Максимальная поперечная сила = " + formatFixed(largest.Q, 0, sep) + " кг.";
     return s;
 }
 
