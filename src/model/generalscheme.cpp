@@ -21,7 +21,63 @@ bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport) {
     return spanCount == 2 && leftSupport == supConsole && rightSupport == supConsole;
 }
 
+std::vector<std::string> NoteTexts(const GeneralSolution& solution,
+                                   const std::vector<LoadRow>& rows) {
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        texts.push_back(k < solution.notes.size() ? NoteText(solution.notes[k], rows[k].note)
+                                                  : rows[k].note);
+    return texts;
+}
+
 namespace {
+
+// Spans of kind and length from the span texts; an error for a text that is not a number or
+// a length of 0 or less.
+Status buildSpans(const GeneralSchemeInput& in, GeneralSolution& s) {
+    const std::size_t N = in.spanTexts.size();
+    s.nodeKinds = NodeKinds(static_cast<int>(N), in.leftSupport, in.rightSupport);
+    for (std::size_t r = 0; r < N; ++r) {
+        auto L = parseFloat(in.spanTexts[r], in.decimalSeparator);
+        if (!L)
+            return L.error();
+        if (!(*L > 0))
+            return Error{"Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
+        TProlet p;
+        p.kind = SpanKindOf(s.nodeKinds[r], s.nodeKinds[r + 1]);
+        p.L = *L;
+        s.prolets.push_back(std::move(p));
+    }
+    return Done{};
+}
+
+// Puts every load row that fits onto its span, in table order, and notes for each row where
+// it went; a load that does not fit stays in the table with the note "не учтена".
+Status distributeLoads(const GeneralSchemeInput& in, GeneralSolution& s) {
+    std::vector<SpanBounds> bounds;
+    for (const TProlet& p : s.prolets)
+        bounds.push_back({p.L, p.kind});
+    for (std::size_t k = 0; k < in.loads.size(); ++k) {
+        auto placement = PlaceLoad(in.loads[k], bounds, in.decimalSeparator);
+        if (!placement)
+            return placement.error();
+        if (!placement->isLoad)
+            continue;
+        s.notes[k] = placement->note();
+        if (!placement->placed) {
+            s.someLoadsIgnored = true;
+            continue;
+        }
+        TProlet& span = s.prolets[static_cast<std::size_t>(placement->span)];
+        const TLL& load = placement->load;
+        if (placement->point)
+            span.loadsF.push_back(TDF{load.q, load.x});
+        else
+            span.loadsQ.push_back(load);
+    }
+    return Done{};
+}
 
 // The maxima of the page: the running moments of every span and the largest forces.
 void findMaxima(GeneralSolution& s) {
@@ -35,89 +91,20 @@ void findMaxima(GeneralSolution& s) {
 
 } // namespace
 
-std::vector<std::string> NoteTexts(const GeneralSolution& solution,
-                                   const std::vector<LoadRow>& rows) {
-    std::vector<std::string> texts;
-    texts.reserve(rows.size());
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        texts.push_back(k < solution.notes.size() ? NoteText(solution.notes[k], rows[k].note)
-                                                  : rows[k].note);
-    return texts;
-}
-
 Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
-    const char sep = in.decimalSeparator;
     if (in.leftSupport < 0 || in.leftSupport > 2 || in.rightSupport < 0 || in.rightSupport > 2)
         return Error{"Неверно задан вид опоры."};
-    const int N = static_cast<int>(in.spanTexts.size());
-
     GeneralSolution s;
-    s.nodeKinds = NodeKinds(N, in.leftSupport, in.rightSupport);
-    s.prolets.reserve(in.spanTexts.size());
-    for (int r = 0; r < N; ++r) {
-        auto L = parseFloat(in.spanTexts[static_cast<std::size_t>(r)], sep);
-        if (!L)
-            return L.error();
-        if (!(*L > 0))
-            return Error{"Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
-        TProlet p;
-        p.kind = SpanKindOf(s.nodeKinds[static_cast<std::size_t>(r)],
-                            s.nodeKinds[static_cast<std::size_t>(r) + 1]);
-        p.L = *L;
-        s.prolets.push_back(std::move(p));
-    }
-
+    if (Status built = buildSpans(in, s); !built)
+        return built.error();
     s.notes.assign(in.loads.size(), LoadNote{}); // every row keeps its note until placed
-
-    if (IsRefusedConfiguration(N, in.leftSupport, in.rightSupport)) {
+    if (IsRefusedConfiguration(static_cast<int>(s.prolets.size()), in.leftSupport,
+                               in.rightSupport)) {
         s.refused = true;
         return s;
     }
-
-    // Distribute the loads over the spans; a load that does not fit stays in the table
-    // with the note "не учтена". The loads taken are gathered first, so every span's lists
-    // are allocated once at their final size.
-    struct Taken {
-        std::size_t span;
-        bool point;
-        TLL load; // q (or F), x, s
-    };
-    thread_local std::vector<Taken> taken; // scratch, reused from solve to solve
-    taken.clear();
-    std::vector<SpanBounds> bounds;
-    bounds.reserve(s.prolets.size());
-    for (const TProlet& p : s.prolets)
-        bounds.push_back({p.L, p.kind});
-    for (std::size_t k = 0; k < in.loads.size(); ++k) {
-        auto placement = PlaceLoad(in.loads[k], bounds, sep);
-        if (!placement)
-            return placement.error();
-        if (!placement->isLoad)
-            continue;
-        s.notes[k] = placement->note();
-        if (placement->placed)
-            taken.push_back(
-                {static_cast<std::size_t>(placement->span), placement->point, placement->load});
-        else
-            s.someLoadsIgnored = true;
-    }
-    thread_local std::vector<std::size_t> points, blocks; // per span, scratch
-    points.assign(s.prolets.size(), 0);
-    blocks.assign(s.prolets.size(), 0);
-    for (const Taken& t : taken)
-        ++(t.point ? points : blocks)[t.span];
-    for (std::size_t i = 0; i < s.prolets.size(); ++i) {
-        s.prolets[i].loadsF.reserve(points[i]);
-        s.prolets[i].loadsQ.reserve(blocks[i]);
-    }
-    for (const Taken& t : taken) {
-        TProlet& span = s.prolets[t.span];
-        if (t.point)
-            span.loadsF.push_back(TDF{t.load.q, t.load.x});
-        else
-            span.loadsQ.push_back(t.load);
-    }
-
+    if (Status placed = distributeLoads(in, s); !placed)
+        return placed.error();
     if (Status solved = SolveSpans(s.prolets, s.nodeKinds); !solved)
         return solved.error();
     findMaxima(s);
