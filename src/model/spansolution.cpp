@@ -167,23 +167,22 @@ void finalEndMoments(std::vector<TProlet>& spans, const std::vector<double>& the
     }
 }
 
-// The 0.1 m grid of a span of length L, accumulated in float from 0 on purpose (the sample
-// positions depend on it). It runs to its first value within 0.02 m of the end or past it,
-// and that value only counts when it stands no more than 0.001 m past the end.
-std::vector<float> gridPoints(double L) {
-    std::vector<float> grid{0.0f};
-    grid.reserve(static_cast<std::size_t>(L / kStep) + 2);
-    float g = 0;
-    while (g + 0.02 < L) {
-        g = f32(g + kStep);
-        if (g <= L + 0.001)
-            grid.push_back(g);
-    }
-    return grid;
+// The 0.1 m grid, accumulated in float from 0 on purpose (the sample positions depend on it), far
+// enough for the longest span. It is the same for every span, so it is built once.
+const std::vector<float>& gridTable() {
+    static const std::vector<float> table = [] {
+        std::vector<float> t{0.0f};
+        while (t.back() < kMaxSpanLength + 1)
+            t.push_back(f32(t.back() + kStep));
+        return t;
+    }();
+    return table;
 }
 
-// Where the loads of a span start and end, and the span's end, in ascending order.
-std::vector<float> loadEdges(const TProlet& p) {
+// Sample positions: every load edge, the grid up to the span's end, the end itself; points
+// closer than 0.0001 m to the one before them merge into it.
+void samplePoints(TProlet& p) {
+    // load edges and the span's end, sorted
     std::vector<float> edges;
     edges.reserve(2 * p.loadsQ.size() + p.loadsF.size() + 1);
     for (const TLL& w : p.loadsQ) {
@@ -194,22 +193,45 @@ std::vector<float> loadEdges(const TProlet& p) {
         edges.push_back(c.x);
     edges.push_back(p.L);
     std::sort(edges.begin(), edges.end());
-    return edges;
-}
 
-// Sample positions: the grid and the load edges in ascending order; a point closer than
-// 0.0001 m to the one kept before it merges into that one.
-void samplePoints(TProlet& p) {
-    const std::vector<float> grid = gridPoints(p.L), edges = loadEdges(p);
-    std::vector<float> xs(grid.size() + edges.size());
-    std::merge(grid.begin(), grid.end(), edges.begin(), edges.end(), xs.begin());
-    std::size_t kept = 0;
-    for (std::size_t i = 1; i < xs.size(); ++i) {
-        if (static_cast<double>(xs[i]) - xs[kept] >= kSameX)
-            xs[++kept] = xs[i];
+    // the grid runs to its first value within 0.02 m of the end or past it, and that value
+    // only counts when it stands no more than 0.001 m past the end
+    const double L = p.L;
+    const std::vector<float>& table = gridTable();
+    const float* gi = table.data();
+    const float* gEnd = std::partition_point(table.data(), table.data() + table.size(),
+                                             [L](float g) { return g + 0.02 < L; });
+    if (gEnd == table.data() + table.size()) // only for a length beyond the solver's limit
+        --gEnd;
+    if (gEnd == gi || *gEnd <= L + 0.001)
+        ++gEnd;
+
+    // merge, dropping every point too close to the one kept before it; grid values stand 0.1 m
+    // apart, so between two edges they are copied as they are and only a grid value right after
+    // an edge can fall
+    std::vector<float>& xs = p.sampleX;
+    xs.resize(static_cast<std::size_t>(gEnd - gi) + edges.size());
+    float* out = xs.data();
+    const float* const first = out;
+    auto keep = [&](float v) {
+        if (out == first || static_cast<double>(v) - out[-1] >= kSameX)
+            *out++ = v;
+    };
+    for (const float e : edges) {
+        const float* run = gi;
+        while (gi != gEnd && *gi <= e)
+            ++gi;
+        if (run != gi) {
+            keep(*run++);
+            out = std::copy(run, gi, out);
+        }
+        keep(e);
     }
-    xs.resize(kept + 1);
-    p.sampleX = std::move(xs);
+    if (gi != gEnd) {
+        keep(*gi++);
+        out = std::copy(gi, gEnd, out);
+    }
+    xs.resize(static_cast<std::size_t>(out - first));
 }
 
 struct Reactions {
