@@ -1,5 +1,6 @@
 #include "designvalues.h"
 
+#include "maxima.h"
 #include "numtext.h"
 
 #include <algorithm>
@@ -41,32 +42,6 @@ template <typename T> T pick(const std::array<T, 3>& table, int index) {
     return table[static_cast<std::size_t>(index < 0 ? 0 : index > 2 ? 2 : index)];
 }
 
-// Largest |M| and |Q| of the chosen list; a value replaces the maximum only when greater.
-void designForces(const std::vector<TProlet>& prolets, bool simplified, float& maxM, float& maxQ) {
-    maxM = 0;
-    maxQ = 0;
-    auto keep = [](float& maximum, float v) {
-        if (v > maximum)
-            maximum = v;
-    };
-    for (const TProlet& p : prolets) {
-        std::size_t n = p.sampleX.size();
-        if (simplified) {
-            for (std::size_t i = 0; i < n && i < p.sampleM.size(); ++i)
-                keep(maxM, std::fabs(p.sampleM[i]));
-        } else {
-            keep(maxM, p.MNegAbs);
-            keep(maxM, p.MPosAbs);
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i < p.sampleQLeft.size())
-                keep(maxQ, std::fabs(p.sampleQLeft[i]));
-            if (i < p.sampleQRight.size())
-                keep(maxQ, std::fabs(p.sampleQRight[i]));
-        }
-    }
-}
-
 } // namespace
 
 DesignPageInput DefaultDesignPageInput(char sep) {
@@ -87,7 +62,10 @@ DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet
         out.failure = message("Задайте расчетную схему.");
         return out;
     }
-    designForces(prolets, simplified, out.MaxM, out.MaxQ);
+    const Maxima forces =
+        LargestForces(prolets, simplified ? MomentMaxima::samples : MomentMaxima::running);
+    out.MaxM = forces.M;
+    out.MaxQ = forces.Q;
     out.forcesComputed = true;
 
     if (std::fabs(out.MaxM) < 0.001f) {

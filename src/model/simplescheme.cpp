@@ -1,5 +1,6 @@
 #include "simplescheme.h"
 
+#include "maxima.h"
 #include "numtext.h"
 #include "spansolution.h"
 
@@ -127,91 +128,104 @@ int SimpleSpanCount(int scheme) {
     return validScheme(scheme) ? (scheme - 1) / 3 + 1 : 0;
 }
 
-SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
-    // Empty required fields clear the labels; a disabled length field is never required.
+namespace {
+
+// True when a field the run needs is empty: an enabled length, the angle, the load or the
+// spacing.
+bool requiredFieldEmpty(const SimplePageTexts& page) {
     for (std::size_t i = 0; i < page.lengths.size(); ++i) {
         if (page.enabled[i] && page.lengths[i].empty())
-            return cleared();
+            return true;
     }
-    if (page.angle.empty() || page.load.empty() || page.beamStep.empty())
+    return page.angle.empty() || page.load.empty() || page.beamStep.empty();
+}
+
+// cos(alpha) and cos^2(alpha), the square taken before rounding.
+struct Inclination {
+    float c = 0;
+    float c2 = 0;
+};
+
+Inclination inclination(float alpha) {
+    const double arg = static_cast<double>(kPi * alpha * kDegToRad);
+    const long double cosine = std::cos(static_cast<long double>(arg));
+    return {static_cast<float>(cosine), static_cast<float>(cosine * cosine)};
+}
+
+// The inclined length of every member of the scheme, m; every member reads the field of its
+// scheme, whatever that field's enabled state. Nothing when a text is not a number.
+std::optional<std::vector<long double>> inclinedLengths(const SimplePageTexts& page, float c) {
+    std::vector<long double> lengths;
+    for (const SimpleMember& m : SimpleMembers(page.scheme)) {
+        auto projection =
+            readFloat(page.lengths[static_cast<std::size_t>(m.field)], page.decimalSeparator);
+        if (!projection)
+            return std::nullopt;
+        const long double L = static_cast<long double>(*projection) / c;
+        if (std::isnan(L))
+            return std::nullopt;
+        lengths.push_back(L);
+    }
+    return lengths;
+}
+
+// The members of the scheme, each loaded over its whole inclined length by qn.
+std::vector<TProlet> loadedMembers(int scheme, const std::vector<long double>& lengths, float qn) {
+    const std::vector<SimpleMember> members = SimpleMembers(scheme);
+    std::vector<TProlet> prolets;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        TProlet p;
+        p.kind = members[i].kind;
+        p.L = static_cast<float>(lengths[i]);
+        p.loadsQ.push_back(TLL{qn, 0.0f, p.L});
+        prolets.push_back(std::move(p));
+    }
+    return prolets;
+}
+
+} // namespace
+
+SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
+    if (requiredFieldEmpty(page))
         return cleared();
     if (!validScheme(page.scheme))
         return abandoned();
-
     const char sep = page.decimalSeparator;
     auto alpha = readFloat(page.angle, sep);
     auto q = readFloat(page.load, sep);
     auto b = readFloat(page.beamStep, sep);
     if (!alpha || !q || !b)
         return abandoned();
-    const double arg = static_cast<double>(kPi * *alpha * kDegToRad);
-    const long double cosine = std::cos(static_cast<long double>(arg));
-    const float c = static_cast<float>(cosine);
-    const float c2 = static_cast<float>(cosine * cosine);
-
-    SimpleSolution s;
-    s.nodeKinds = SimpleNodeKinds(page.scheme);
-    const std::vector<SimpleMember> members = SimpleMembers(page.scheme);
-
-    // Members with their inclined lengths; every member reads the field of its scheme,
-    // whatever that field's enabled state.
-    std::vector<long double> lengths;
-    for (const SimpleMember& m : members) {
-        auto projection = readFloat(page.lengths[static_cast<std::size_t>(m.field)], sep);
-        if (!projection)
-            return abandoned();
-        const long double L = static_cast<long double>(*projection) / c;
-        if (std::isnan(L))
-            return abandoned();
-        lengths.push_back(L);
-    }
+    const Inclination incl = inclination(*alpha);
+    const auto lengths = inclinedLengths(page, incl.c);
+    if (!lengths)
+        return abandoned();
     // Sampling every 0.1 m must stay bounded: a member longer than the solver takes (an
     // angle at or near 90 degrees makes any member so) is refused with a clear word.
-    for (long double L : lengths) {
+    for (long double L : *lengths) {
         if (!(std::fabs(L) <= static_cast<long double>(kMaxSpanLength)))
             return refused();
     }
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        TProlet p;
-        p.kind = members[i].kind;
-        p.L = static_cast<float>(lengths[i]);
-        s.prolets.push_back(std::move(p));
-    }
-
     // kg/m across the axis per metre of the beam: q*b per metre of projection, times
     // cos(alpha) per metre of the beam, times cos(alpha) for the component across it.
-    const float qn = static_cast<float>(static_cast<long double>(*b) * *q * c2);
+    const float qn = static_cast<float>(static_cast<long double>(*b) * *q * incl.c2);
     if (!std::isfinite(qn))
         return abandoned();
-    for (TProlet& p : s.prolets)
-        p.loadsQ.push_back(TLL{qn, 0.0f, p.L});
 
+    SimpleSolution s;
+    s.nodeKinds = SimpleNodeKinds(page.scheme);
+    s.prolets = loadedMembers(page.scheme, *lengths, qn);
     if (!SolveSpans(s.prolets, s.nodeKinds))
         return abandoned();
-
     // The moment over the sample points alone; the shear on both sides of every point.
-    float maxM = 0;
-    float maxQ = 0;
-    for (const TProlet& p : s.prolets) {
-        for (float m : p.sampleM) {
-            if (std::fabs(m) > maxM)
-                maxM = std::fabs(m);
-        }
-        for (std::size_t i = 0; i < p.sampleX.size(); ++i) {
-            if (i < p.sampleQLeft.size() && std::fabs(p.sampleQLeft[i]) > maxQ)
-                maxQ = std::fabs(p.sampleQLeft[i]);
-            if (i < p.sampleQRight.size() && std::fabs(p.sampleQRight[i]) > maxQ)
-                maxQ = std::fabs(p.sampleQRight[i]);
-        }
-    }
-    if (!std::isfinite(maxM) || !std::isfinite(maxQ))
+    const Maxima largest = LargestForces(s.prolets, MomentMaxima::samples);
+    if (!std::isfinite(largest.M) || !std::isfinite(largest.Q))
         return abandoned();
-
     s.outcome = SimpleOutcome::Solved;
-    s.MaxM = maxM;
-    s.MaxQ = maxQ;
-    s.labM = "Максимальный момент = " + formatFixed(maxM, 0, sep) + " кг*м.";
-    s.labQ = "Максимальная поперечная сила = " + formatFixed(maxQ, 0, sep) + " кг.";
+    s.MaxM = largest.M;
+    s.MaxQ = largest.Q;
+    s.labM = "Максимальный момент = " + formatFixed(largest.M, 0, sep) + " кг*м.";
+    s.labQ = "Максимальная поперечная сила = " + formatFixed(largest.Q, 0, sep) + " кг.";
     return s;
 }
 

@@ -1,10 +1,9 @@
 #include "spansolution.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plankora {
 
@@ -22,21 +21,13 @@ bool finite(float v) {
     return std::isfinite(v);
 }
 
-// True when no value is an infinity or a NaN (all exponent bits set), tested without a branch
-// per value.
 bool allFinite(const std::vector<float>& values) {
-    std::uint32_t bad = 0;
-    for (const float v : values)
-        bad |= static_cast<std::uint32_t>((std::bit_cast<std::uint32_t>(v) & 0x7f800000u) ==
-                                          0x7f800000u);
-    return bad == 0;
+    return std::all_of(values.begin(), values.end(), finite);
 }
 
-// Rotation coefficients and fixed-end moments of one span; k1, k2 in 1/m.
-void fixedEndMoments(TProlet& p) {
+// Rotation coefficients of a span by its kind, 1/m; a simply supported span keeps 0.
+void rotationCoefficients(TProlet& p) {
     const double L = p.L;
-    p.MLeft = 0;
-    p.MRight = 0;
     switch (p.kind) {
     case skFixedFixed:
         p.k1 = f32(4.0 / L);
@@ -56,74 +47,89 @@ void fixedEndMoments(TProlet& p) {
         p.k2 = 0;
         break;
     default:
-        break; // simply supported: coefficients stay 0
-    }
-    const double L2 = L * L;
-    for (const TLL& w : p.loadsQ) {
-        const double q = w.q, x = w.x, s = w.s;
-        const double a = x + s / 2; // centroid of the block
-        const double b = L - a;
-        switch (p.kind) {
-        case skFixedFixed:
-            p.MLeft = f32(p.MLeft - q * s * (a * b * b - s * s * (2 * b - a) / 12) / L2);
-            p.MRight = f32(p.MRight - q * s * (a * a * b - s * s * (2 * a - b) / 12) / L2);
-            break;
-        case skFixedHinged:
-            // polynomial form: no division by a, so a zero-length block adds nothing
-            p.MLeft = f32(p.MLeft - q * s * b * (a * (L + b) - s * s / 4) / (2 * L2));
-            break;
-        case skHingedFixed:
-            p.MRight = f32(p.MRight - q * s * a * (b * (L + a) - s * s / 4) / (2 * L2));
-            break;
-        case skFixedFree:
-            p.MLeft = f32(p.MLeft - q * s * (x + s / 2));
-            break;
-        case skFreeFixed:
-            p.MRight = f32(p.MRight - q * s * (L - x - s / 2));
-            break;
-        default:
-            break;
-        }
-    }
-    for (const TDF& c : p.loadsF) {
-        const double F = c.F, x = c.x;
-        const double al = x / L, be = 1 - al;
-        switch (p.kind) {
-        case skFixedFixed:
-            p.MLeft = f32(p.MLeft - F * L * al * be * be);
-            p.MRight = f32(p.MRight - F * L * al * al * be);
-            break;
-        case skFixedHinged:
-            p.MLeft = f32(p.MLeft - F * L * be * (1 - be * be) / 2);
-            break;
-        case skHingedFixed:
-            p.MRight = f32(p.MRight - F * L * al * (1 - al * al) / 2);
-            break;
-        case skFixedFree:
-            p.MLeft = f32(p.MLeft - F * x);
-            break;
-        case skFreeFixed:
-            p.MRight = f32(p.MRight - F * (L - x));
-            break;
-        default:
-            break;
-        }
+        break;
     }
 }
 
+// Adds the fixed-end moments of a distributed block to the span's end moments.
+void blockFixedEndMoments(TProlet& p, const TLL& w) {
+    const double L = p.L, L2 = L * L;
+    const double q = w.q, x = w.x, s = w.s;
+    const double a = x + s / 2; // centroid of the block
+    const double b = L - a;
+    switch (p.kind) {
+    case skFixedFixed:
+        p.MLeft = f32(p.MLeft - q * s * (a * b * b - s * s * (2 * b - a) / 12) / L2);
+        p.MRight = f32(p.MRight - q * s * (a * a * b - s * s * (2 * a - b) / 12) / L2);
+        break;
+    case skFixedHinged:
+        // polynomial form: no division by a, so a zero-length block adds nothing
+        p.MLeft = f32(p.MLeft - q * s * b * (a * (L + b) - s * s / 4) / (2 * L2));
+        break;
+    case skHingedFixed:
+        p.MRight = f32(p.MRight - q * s * a * (b * (L + a) - s * s / 4) / (2 * L2));
+        break;
+    case skFixedFree:
+        p.MLeft = f32(p.MLeft - q * s * (x + s / 2));
+        break;
+    case skFreeFixed:
+        p.MRight = f32(p.MRight - q * s * (L - x - s / 2));
+        break;
+    default:
+        break;
+    }
+}
+
+// Adds the fixed-end moments of a point load to the span's end moments.
+void pointFixedEndMoments(TProlet& p, const TDF& c) {
+    const double L = p.L;
+    const double F = c.F, x = c.x;
+    const double al = x / L, be = 1 - al;
+    switch (p.kind) {
+    case skFixedFixed:
+        p.MLeft = f32(p.MLeft - F * L * al * be * be);
+        p.MRight = f32(p.MRight - F * L * al * al * be);
+        break;
+    case skFixedHinged:
+        p.MLeft = f32(p.MLeft - F * L * be * (1 - be * be) / 2);
+        break;
+    case skHingedFixed:
+        p.MRight = f32(p.MRight - F * L * al * (1 - al * al) / 2);
+        break;
+    case skFixedFree:
+        p.MLeft = f32(p.MLeft - F * x);
+        break;
+    case skFreeFixed:
+        p.MRight = f32(p.MRight - F * (L - x));
+        break;
+    default:
+        break;
+    }
+}
+
+// Rotation coefficients and fixed-end moments of one span, hogging negative: every block,
+// then every point load, each added in float.
+void fixedEndMoments(TProlet& p) {
+    rotationCoefficients(p);
+    p.MLeft = 0;
+    p.MRight = 0;
+    for (const TLL& w : p.loadsQ)
+        blockFixedEndMoments(p, w);
+    for (const TDF& c : p.loadsF)
+        pointFixedEndMoments(p, c);
+}
+
 // Rotations of the interior supports from the continuity of the support moments, by
-// tridiagonal elimination with normalised rows (stable for any number of spans). Fills
-// theta[m] for every node m; the end nodes stay 0.
-void supportRotations(const std::vector<TProlet>& spans, std::vector<double>& theta) {
+// tridiagonal elimination with normalised rows (stable for any number of spans): the
+// rotation of every node, the end nodes' 0 included.
+std::vector<double> supportRotations(const std::vector<TProlet>& spans) {
     const std::size_t g = spans.size() > 0 ? spans.size() - 1 : 0;
-    theta.assign(g + 2, 0.0);
+    std::vector<double> theta(g + 2, 0.0);
     if (g == 0)
-        return;
+        return theta;
     // one row per interior support: sub * theta[row] + diag * theta[row + 1]
     // + super * theta[row + 2] = rhs, eliminated forward as it is built
-    thread_local std::vector<double> c, d; // scratch, reused from solve to solve
-    c.assign(g, 0.0);
-    d.assign(g, 0.0);
+    std::vector<double> c(g), d(g);
     for (std::size_t row = 0; row < g; ++row) {
         const TProlet& l = spans[row];
         const TProlet& r = spans[row + 1];
@@ -146,6 +152,7 @@ void supportRotations(const std::vector<TProlet>& spans, std::vector<double>& th
         next = d[k] - (k + 1 < g ? c[k] * next : 0.0);
         theta[k + 1] = f32(next);
     }
+    return theta;
 }
 
 void finalEndMoments(std::vector<TProlet>& spans, const std::vector<double>& theta) {
@@ -176,8 +183,8 @@ const std::vector<float>& gridTable() {
 // closer than 0.0001 m to the one before them merge into it.
 void samplePoints(TProlet& p) {
     // load edges and the span's end, sorted
-    thread_local std::vector<float> edges; // scratch, reused from span to span
-    edges.clear();
+    std::vector<float> edges;
+    edges.reserve(2 * p.loadsQ.size() + p.loadsF.size() + 1);
     for (const TLL& w : p.loadsQ) {
         edges.push_back(w.x);
         edges.push_back(f32(static_cast<double>(w.x) + w.s));
@@ -286,8 +293,9 @@ struct LoadEvent {
 };
 
 // The load events of a span in ascending order; at one abscissa, starts before ends.
-void loadEvents(const TProlet& p, std::vector<LoadEvent>& events) {
-    events.clear();
+std::vector<LoadEvent> loadEvents(const TProlet& p) {
+    std::vector<LoadEvent> events;
+    events.reserve(2 * p.loadsQ.size() + p.loadsF.size());
     for (const TLL& w : p.loadsQ) {
         const double x = w.x, q = w.q;
         events.push_back({x, {q, q * x, q * x * x, 0, 0, 0, 0}});
@@ -305,6 +313,7 @@ void loadEvents(const TProlet& p, std::vector<LoadEvent>& events) {
     // a stable sort keeps the order of equal abscissas, and with it the order of the sums
     std::stable_sort(events.begin(), events.end(),
                      [](const LoadEvent& a, const LoadEvent& b) { return a.at < b.at; });
+    return events;
 }
 
 class LoadSweep {
@@ -379,78 +388,75 @@ private:
     TProlet& p_;
 };
 
-// Returns false when a sample is not finite (loads near the float limit).
-bool sampleForces(TProlet& p) {
-    const Reactions r = reactions(p);
-    const std::size_t n = p.sampleX.size();
-    ZeroShear zeroShear(p);
-    p.sampleM.resize(n);
-    p.sampleQLeft.resize(n);
-    p.sampleQRight.resize(n + 1);
-    float* const M = p.sampleM.data();
-    float* const QLeft = p.sampleQLeft.data();
-    float* const QRight = p.sampleQRight.data();
-    M[0] = p.MLeft;
-    QLeft[0] = f32(static_cast<double>(r.RA) + r.V);
-    // right of the left end: a point load standing at a free left tip already acts there
-    double q0 = static_cast<double>(r.RA) + r.V;
+// The samples at the left end: the end moment and the shear, right of the end with a point
+// load standing at a free left tip.
+void leftEndSamples(TProlet& p, const Reactions& r) {
+    const double q0 = static_cast<double>(r.RA) + r.V;
+    double right = q0;
     for (const TDF& c : p.loadsF) {
         if (c.x < kSameX)
-            q0 -= c.F;
+            right -= c.F;
     }
-    QRight[0] = f32(q0);
-    bool positive = QRight[0] > 0;
+    p.sampleM[0] = p.MLeft;
+    p.sampleQLeft[0] = f32(q0);
+    p.sampleQRight[0] = f32(right);
+}
 
-    thread_local std::vector<LoadEvent> events; // scratch, reused from span to span
-    loadEvents(p, events);
+// The samples inside the span, piece by piece between load events: the moment and the shear on
+// both sides of every point, and the points where the shear changes sign.
+void innerSamples(TProlet& p, const Reactions& r, ZeroShear& zeroShear) {
+    const std::vector<LoadEvent> events = loadEvents(p);
     LoadSweep left(events);  // loads starting before X - 0.0001
     LoadSweep right(events); // loads starting before X + 0.0001
-
-    const float* const xs = p.sampleX.data();
-    const double RA = r.RA, V = r.V;
     const double MLeft = p.MLeft, MSlope = (static_cast<double>(p.MRight) - p.MLeft) / p.L;
-    // A bound on |M| and |Q| over every sample from the coefficients of each piece: below the
-    // float limit it proves every sample finite, so the samples need no test one by one.
-    const double reach =
-        std::max(std::fabs(static_cast<double>(xs[0])), std::fabs(static_cast<double>(xs[n - 1])));
-    double bound = 0;
-    auto lines = [&](const LoadSums& sums) {
-        const Lines k = linesOf(sums, MLeft, MSlope, RA, V);
-        bound =
-            std::max({bound, (std::fabs(k.m2) * reach + std::fabs(k.m1)) * reach + std::fabs(k.m0),
-                      std::fabs(k.q1) * reach + std::fabs(k.q0)});
-        if (std::isnan(k.m2 + k.m1 + k.m0 + k.q1 + k.q0))
-            bound = HUGE_VAL;
-        return k;
-    };
+    auto lines = [&](const LoadSums& sums) { return linesOf(sums, MLeft, MSlope, r.RA, r.V); };
     Lines l = lines(left.sums);
     Lines rq = l;
-    for (std::size_t i = 1; i < n; ++i) {
-        const double X = xs[i];
+    bool positive = p.sampleQRight[0] > 0;
+    for (std::size_t i = 1; i < p.sampleX.size(); ++i) {
+        const double X = p.sampleX[i];
         if (left.advance(X - kSameX))
             l = lines(left.sums);
         if (right.advance(X + kSameX))
             rq = lines(right.sums);
         const float m = f32(l.moment(X));
         const float Qleft = f32(l.q1 * X + l.q0);
-        M[i] = m;
-        QLeft[i] = Qleft;
-        if ((Qleft > 0) != positive)
-            zeroShear.between(l, left.sums.q, xs[i - 1], X);
         const float Qright = f32(rq.q1 * X + rq.q0);
-        QRight[i] = Qright;
-        positive = Qright > 0;
+        p.sampleM[i] = m;
+        p.sampleQLeft[i] = Qleft;
+        p.sampleQRight[i] = Qright;
+        if ((Qleft > 0) != positive)
+            zeroShear.between(l, left.sums.q, p.sampleX[i - 1], X);
         if ((Qright > 0) != (Qleft > 0))
             zeroShear.atPoint(X, m);
+        positive = Qright > 0;
     }
+}
+
+// The samples at the right end: the end moment, and the shear that carries the whole load,
+// left of the end and once more after the last point.
+void rightEndSamples(TProlet& p, const Reactions& r) {
+    const std::size_t n = p.sampleX.size();
     const float rightEnd = f32(-static_cast<double>(r.RB) + r.V);
-    M[n - 1] = p.MRight;
-    QLeft[n - 1] = rightEnd;
-    QRight[n] = rightEnd;
-    const bool samplesFinite = bound < 1e38 || (allFinite(p.sampleM) && allFinite(p.sampleQLeft) &&
-                                                allFinite(p.sampleQRight));
-    return samplesFinite && finite(QLeft[0]) && finite(QRight[0]) && finite(rightEnd) &&
-           finite(p.MLeft) && finite(p.MRight) && zeroShear.finiteValues();
+    p.sampleM[n - 1] = p.MRight;
+    p.sampleQLeft[n - 1] = rightEnd;
+    p.sampleQRight[n] = rightEnd;
+}
+
+// Moments and shears at the sample points of a span and its points of zero shear. Returns
+// false when a value is not finite (loads near the float limit).
+bool sampleForces(TProlet& p) {
+    const Reactions r = reactions(p);
+    const std::size_t n = p.sampleX.size();
+    p.sampleM.resize(n);
+    p.sampleQLeft.resize(n);
+    p.sampleQRight.resize(n + 1);
+    ZeroShear zeroShear(p);
+    leftEndSamples(p, r);
+    innerSamples(p, r, zeroShear);
+    rightEndSamples(p, r);
+    return allFinite(p.sampleM) && allFinite(p.sampleQLeft) && allFinite(p.sampleQRight) &&
+           zeroShear.finiteValues();
 }
 
 } // namespace
@@ -473,9 +479,7 @@ Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>
 
     for (TProlet& p : prolets)
         fixedEndMoments(p);
-    thread_local std::vector<double> theta; // scratch, reused from solve to solve
-    supportRotations(prolets, theta);
-    finalEndMoments(prolets, theta);
+    finalEndMoments(prolets, supportRotations(prolets));
     for (TProlet& p : prolets) {
         samplePoints(p);
         if (!sampleForces(p))

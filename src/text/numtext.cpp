@@ -34,28 +34,6 @@ namespace {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The usual text: digits with at most one separator, no exponent, 15 digits at most (exact in
-// a double, so one division by a power of ten rounds correctly). `digits` has no sign.
-std::optional<double> plainDecimal(std::string_view digits, char sep) {
-    std::uint64_t mantissa = 0;
-    int count = 0, countBeforeSep = -1;
-    for (char c : digits) {
-        const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (d < 10) {
-            mantissa = mantissa * 10 + d;
-            ++count;
-        } else if (c == sep && countBeforeSep < 0) {
-            countBeforeSep = count;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (count == 0 || count > 15)
-        return std::nullopt;
-    const int fraction = countBeforeSep < 0 ? 0 : count - countBeforeSep;
-    return static_cast<double>(mantissa) / kPow10[fraction];
-}
-
 // The digits before an exponent: their value (the first 19 significant ones) and shape.
 struct Mantissa {
     std::uint64_t value = 0;
@@ -131,11 +109,9 @@ Result<double> parseNumber(std::string_view text, char sep) {
     bool negative = false;
     if (text[i] == '+' || text[i] == '-')
         negative = text[i++] == '-';
-    if (auto v = plainDecimal(text.substr(i), sep))
-        return negative ? -*v : *v;
-    // Everything else: check the shape and collect the digits; numbers of at most 15
-    // significant digits and a power of ten up to 22 are still converted exactly right here,
-    // longer ones by the C library.
+    // Check the shape and collect the digits; numbers of at most 15 significant digits and a
+    // power of ten up to 22 are converted exactly right here (one rounding of an exact
+    // quotient or product), longer ones by the standard library.
     const Mantissa m = scanMantissa(text, i, sep);
     if (m.digits == 0)
         return notANumber(text);

@@ -383,6 +383,24 @@ TEST(GeneralScheme, EveryZeroShearPointCountsForTheMaxima) {
     }
 }
 
+// An upward point load lifts the shear in one step: the value right of it is the largest the
+// beam carries, and the maximum must not miss it because the next sample already lies on a
+// downward block.
+TEST(GeneralScheme, ShearRightOfAnUpwardPointLoadCountsForTheMaximum) {
+    // 2 m span, 1000 kg up at 1 m, 10000 kg/m down over [1; 1,1]: the shear is -25 kg left of
+    // 1 m, 975 kg right of it and -25 kg again from 1,1 m on
+    const Solved s =
+        solve({"2"}, supHinge, supHinge, {force(0, "-1000", "1"), partial(0, "10000", "1", "0,1")});
+    const TProlet& p = s.prolets[0];
+    const auto at = std::find_if(p.sampleX.begin(), p.sampleX.end(),
+                                 [](float x) { return std::fabs(x - 1) < 1e-4; });
+    ASSERT_NE(at, p.sampleX.end());
+    const auto i = std::size_t(at - p.sampleX.begin());
+    EXPECT_NEAR(p.sampleQLeft[i], -25, 1e-3);
+    EXPECT_NEAR(p.sampleQRight[i], 975, 1e-3);
+    EXPECT_NEAR(s.MaxQ, 975, 1e-3);
+}
+
 TEST(GeneralScheme, ManySpansStayStable) {
     // 200 equal spans under a uniform load: inner supports tend to -qL^2/12
     std::vector<std::string> spans(200, "3");
