@@ -22,12 +22,8 @@ constexpr float kShearResistance = 2.6f; // MPa, every grade
 constexpr std::array<float, 3> kServiceFactors = {1.0f, 0.9f, 0.85f};
 constexpr std::array<float, 3> kResponsibilityFactors = {1.05f, 1.0f, 0.9f};
 
-DesignFailure message(std::string text, std::string focus = {}) {
-    return {DesignFailure::Kind::message, std::move(text), std::move(focus)};
-}
-
-DesignFailure conversionError(const Error& e) {
-    return {DesignFailure::Kind::error, e.message, {}};
+Error inputError(std::string text, InputField field = InputField::none) {
+    return {ErrorKind::input, std::move(text), field};
 }
 
 // True when the section modulus, moment of inertia and static moment of a section b x h
@@ -84,36 +80,37 @@ DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet
     const char sep = in.decimalSeparator;
 
     if (prolets.empty()) {
-        out.failure = message("Задайте расчетную схему.");
+        out.failure = inputError("Задайте расчетную схему.");
         return out;
     }
     designForces(prolets, simplified, out.MaxM, out.MaxQ);
     out.forcesComputed = true;
 
     if (std::fabs(out.MaxM) < 0.001f) {
-        out.failure = message("Максимальный момент по расчетной схеме равен нулю. Вероятно к "
-                              "балке не приложена нагрузка.");
+        out.failure = inputError("Максимальный момент по расчетной схеме равен нулю. Вероятно к "
+                                 "балке не приложена нагрузка.");
         return out;
     }
     if (std::fabs(out.MaxQ) < 0.001f) {
-        out.failure = message("Максимальная поперечная сила по расчетной схеме равна нулю. "
-                              "Вероятно к балке не приложена нагрузка.");
+        out.failure = inputError("Максимальная поперечная сила по расчетной схеме равна нулю. "
+                                 "Вероятно к балке не приложена нагрузка.");
         return out;
     }
     if (withSection && in.width.empty()) {
-        out.failure = message("Укажите ширину сечения.", "cbB");
+        out.failure = inputError("Укажите ширину сечения.", InputField::width);
         return out;
     }
     if (withSection && in.height.empty()) {
-        out.failure = message("Укажите высоту сечения.", "cbH");
+        out.failure = inputError("Укажите высоту сечения.", InputField::height);
         return out;
     }
     if (in.veneer.empty()) {
-        out.failure = message("Укажите толщину шпона.", "leShpon");
+        out.failure = inputError("Укажите толщину шпона.", InputField::veneer);
         return out;
     }
     if (in.loadFactor.empty()) {
-        out.failure = message("Укажите коэффициент перевода нагрузок из 1 ГПС во 2 ГПС.", "leYf");
+        out.failure = inputError("Укажите коэффициент перевода нагрузок из 1 ГПС во 2 ГПС.",
+                                 InputField::loadFactor);
         return out;
     }
 
@@ -136,39 +133,39 @@ DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet
         // would divide by zero further on.
         auto b = parseFloat(in.width, sep);
         if (!b) {
-            out.failure = conversionError(b.error());
+            out.failure = b.error();
             return out;
         }
         if (!(*b > 0)) {
-            out.failure = message("Ширина сечения должна быть больше нуля.", "cbB");
+            out.failure = inputError("Ширина сечения должна быть больше нуля.", InputField::width);
             return out;
         }
         auto h = parseFloat(in.height, sep);
         if (!h) {
-            out.failure = conversionError(h.error());
+            out.failure = h.error();
             return out;
         }
         if (!(*h > 0)) {
-            out.failure = message("Высота сечения должна быть больше нуля.", "cbH");
+            out.failure = inputError("Высота сечения должна быть больше нуля.", InputField::height);
             return out;
         }
         out.b = static_cast<float>(*b * 0.1);
         out.h = static_cast<float>(*h * 0.1);
         if (!(out.b > 0) || !(out.h > 0)) {
-            out.failure =
-                message("Размеры сечения слишком малы для расчета.", out.b > 0 ? "cbH" : "cbB");
+            out.failure = inputError("Размеры сечения слишком малы для расчета.",
+                                     out.b > 0 ? InputField::height : InputField::width);
             return out;
         }
         if (!sectionInRange(out.b, out.h)) {
-            out.failure = message("Размеры сечения слишком велики для расчета.",
-                                  out.h >= out.b ? "cbH" : "cbB");
+            out.failure = inputError("Размеры сечения слишком велики для расчета.",
+                                     out.h >= out.b ? InputField::height : InputField::width);
             return out;
         }
     }
 
     auto veneer = parseFloat(in.veneer, sep);
     if (!veneer) {
-        out.failure = conversionError(veneer.error());
+        out.failure = veneer.error();
         return out;
     }
     v.veneer = *veneer;
@@ -181,17 +178,18 @@ DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet
 
     if (in.temperatureBand == 1) {
         if (in.temperature.empty()) {
-            out.failure = message("Укажите температуру воздуха.", "let");
+            out.failure = inputError("Укажите температуру воздуха.", InputField::temperature);
             return out;
         }
         auto t = parseFloat(in.temperature, sep);
         if (!t) {
-            out.failure = conversionError(t.error());
+            out.failure = t.error();
             return out;
         }
         if (*t < 34.99 || *t > 50.01) {
             out.failure =
-                message("Задайте температуру в диапазоне от 35 до 50 градусов Цельсия.", "let");
+                inputError("Задайте температуру в диапазоне от 35 до 50 градусов Цельсия.",
+                           InputField::temperature);
             return out;
         }
         v.mT = static_cast<float>(1.0 - (static_cast<double>(*t) - 35.0) * 0.013333333333333334);

@@ -84,7 +84,7 @@ std::vector<std::string> NoteTexts(const GeneralSolution& solution,
 Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     const char sep = in.decimalSeparator;
     if (in.leftSupport < 0 || in.leftSupport > 2 || in.rightSupport < 0 || in.rightSupport > 2)
-        return Error{"Неверно задан вид опоры."};
+        return Error{ErrorKind::input, "Неверно задан вид опоры."};
     const int N = static_cast<int>(in.spanTexts.size());
 
     GeneralSolution s;
@@ -95,7 +95,8 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
         if (!L)
             return L.error();
         if (!(*L > 0))
-            return Error{"Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
+            return Error{ErrorKind::input,
+                         "Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
         TProlet p;
         p.kind = SpanKindOf(s.nodeKinds[static_cast<std::size_t>(r)],
                             s.nodeKinds[static_cast<std::size_t>(r) + 1]);
