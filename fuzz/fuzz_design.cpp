@@ -106,7 +106,7 @@ void checkText(const plankora::StyledText& text) {
 
 void checkOutcome(const plankora::CheckOutcome& out) {
     if (out.failure) {
-        if (out.failure->text.empty())
+        if (out.failure->message.empty())
             std::abort();
         return;
     }
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     auto selection = plankora::RunSelection(page, solved->prolets, simplified);
     if (selection.failure) {
-        if (selection.failure->text.empty())
+        if (selection.failure->message.empty())
             std::abort();
         return 0;
     }

@@ -20,12 +20,12 @@ Result<Options> parseOptions(const std::vector<std::string>& args,
         if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             if (withValue.count(a)) {
                 if (i + 1 >= args.size())
-                    return Error{"Не задано значение параметра " + a + "."};
+                    return Error{ErrorKind::input, "Не задано значение параметра " + a + "."};
                 o.values[a] = args[++i];
             } else if (withoutValue.count(a)) {
                 o.flags.insert(a);
             } else {
-                return Error{"Неизвестный параметр " + a + "."};
+                return Error{ErrorKind::input, "Неизвестный параметр " + a + "."};
             }
         } else {
             o.positional.push_back(a);
@@ -39,7 +39,8 @@ Result<char> decimalOption(const Options& options, char userSeparator) {
         return userSeparator;
     const std::string sep = options.get("--decimal");
     if (sep.size() != 1 || (sep[0] >= '0' && sep[0] <= '9') || sep[0] == '-' || sep[0] == '+')
-        return Error{"Десятичный разделитель должен быть одним знаком, например \",\" или \".\"."};
+        return Error{ErrorKind::input,
+                     "Десятичный разделитель должен быть одним знаком, например \",\" или \".\"."};
     return sep[0];
 }
 
@@ -50,12 +51,12 @@ Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
     if (!options)
         return options.error();
     if (options->positional.size() != 1)
-        return Error{missingFile};
+        return Error{ErrorKind::input, missingFile};
     auto sep = decimalOption(*options, userSeparator);
     if (!sep)
         return sep.error();
     if (options->has("--E") != options->has("--I"))
-        return Error{"Для прогиба нужны оба параметра: --E и --I."};
+        return Error{ErrorKind::input, "Для прогиба нужны оба параметра: --E и --I."};
     SolveArgs a;
     a.file = options->positional[0];
     a.decimalSeparator = *sep;
@@ -104,8 +105,8 @@ Result<int> choice(const Options& o, const std::string& name, int fallback,
     std::string list;
     for (const auto& item : items)
         list += (list.empty() ? "" : ", ") + item;
-    return Error{"Недопустимое значение параметра " + name + ": \"" + text +
-                 "\" (допустимо: " + list + ")."};
+    return Error{ErrorKind::input, "Недопустимое значение параметра " + name + ": \"" + text +
+                                       "\" (допустимо: " + list + ")."};
 }
 
 // The page's inputs from the options, the page's start values where an option is absent.
@@ -114,8 +115,9 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
     if (o.values.count("--grade")) {
         int g = listPosition(o.get("--grade"), kGradeCodes);
         if (g < 0)
-            return Error{"Недопустимое значение параметра --grade: \"" + o.get("--grade") +
-                         "\" (допустимо: ЛВЛ-1, ЛВЛ-2, ЛВЛ-3 или 1, 2, 3)."};
+            return Error{ErrorKind::input, "Недопустимое значение параметра --grade: \"" +
+                                               o.get("--grade") +
+                                               "\" (допустимо: ЛВЛ-1, ЛВЛ-2, ЛВЛ-3 или 1, 2, 3)."};
         in.grade = g;
     }
     if (o.values.count("--limit")) {
@@ -126,9 +128,10 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
                 text == std::to_string(kDeflectionLimitDivisors[i]))
                 n = static_cast<int>(i);
         if (n < 0)
-            return Error{"Недопустимое значение параметра --limit: \"" + text +
-                         "\" (допустимо: L/120, L/150, L/200, L/250, L/300, L/350, L/400, "
-                         "L/500, L/600)."};
+            return Error{ErrorKind::input,
+                         "Недопустимое значение параметра --limit: \"" + text +
+                             "\" (допустимо: L/120, L/150, L/200, L/250, L/300, L/350, L/400, "
+                             "L/500, L/600)."};
         in.deflectionLimit = n;
     }
     auto responsibility = choice(o, "--responsibility", in.responsibility, {"1", "2", "3"});
@@ -164,7 +167,7 @@ Result<DesignArgs> parseDesignArgs(const std::vector<std::string>& args, char us
     if (!options)
         return options.error();
     if (options->positional.size() != 1)
-        return Error{"Укажите один файл расчетной схемы."};
+        return Error{ErrorKind::input, "Укажите один файл расчетной схемы."};
     auto sep = decimalOption(*options, userSeparator);
     if (!sep)
         return sep.error();

@@ -39,11 +39,12 @@ Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) 
     case SimpleOutcome::Cleared:
         return std::vector<TProlet>{};
     case SimpleOutcome::Refused:
-        return Error{s.labM};
+        return Error{ErrorKind::refused, s.labM};
     case SimpleOutcome::Abandoned:
         break;
     }
-    return Error{"Схема не рассчитана: в используемом поле не число, нулевая длина или "
+    return Error{ErrorKind::input,
+                 "Схема не рассчитана: в используемом поле не число, нулевая длина или "
                  "недопустимый результат."};
 }
 
@@ -126,17 +127,13 @@ void beginVerdict(JsonWriter& json, const char* name, float value, float capacit
 
 } // namespace
 
-int failRun(const DesignFailure& failure) {
-    return fail(failure.text);
-}
-
 int runCheck(const std::vector<std::string>& args) {
     auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
     CheckOutcome out = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
     if (out.failure)
-        return failRun(*out.failure);
+        return fail(out.failure->message);
     const SectionCheck& c = out.check;
 
     JsonWriter json;
@@ -177,7 +174,7 @@ int runSelect(const std::vector<std::string>& args) {
         return fail(prepared.error().message);
     SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified);
     if (out.failure)
-        return failRun(*out.failure);
+        return fail(out.failure->message);
 
     static const char* const kClassNames[] = {"passes", "failsDeflectionOrStability",
                                               "failsStrength", "notMade"};

@@ -24,9 +24,6 @@ Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
                                   const std::set<std::string>& moreWithValue = {},
                                   const std::set<std::string>& moreSwitches = {});
 
-/// Prints a run's failure and returns the exit status.
-int failRun(const DesignFailure& failure);
-
 /// plankora-cli check FILE [design options]: the check of one section, as "Расчет" runs it.
 int runCheck(const std::vector<std::string>& args);
 

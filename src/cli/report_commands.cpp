@@ -52,12 +52,14 @@ bool endsWith(const std::string& s, const std::string& tail) {
 Result<std::string> outputPath(const Options& o) {
     const std::string out = o.get("--out");
     if (out.empty())
-        return Error{"Укажите файл отчета: --out ОТЧЕТ.docx или --out ОТЧЕТ.pdf."};
+        return Error{ErrorKind::input,
+                     "Укажите файл отчета: --out ОТЧЕТ.docx или --out ОТЧЕТ.pdf."};
     if (!endsWith(out, ".docx") && !endsWith(out, ".pdf"))
-        return Error{"Файл отчета должен иметь расширение .docx или .pdf."};
+        return Error{ErrorKind::input, "Файл отчета должен иметь расширение .docx или .pdf."};
     struct stat st {};
     if (!o.flags.count("--force") && ::lstat(out.c_str(), &st) == 0)
-        return Error{"Файл \"" + out + "\" уже существует; укажите --force, чтобы заменить его."};
+        return Error{ErrorKind::file,
+                     "Файл \"" + out + "\" уже существует; укажите --force, чтобы заменить его."};
     return out;
 }
 
@@ -131,7 +133,7 @@ int runReport(const std::vector<std::string>& args) {
         return fail(prepared.error().message);
     CheckOutcome check = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
     if (check.failure)
-        return failRun(*check.failure);
+        return fail(check.failure->message);
     OffscreenGui gui;
     CalculationReportInput in;
     in.loads = shownRows(*prepared);
@@ -151,7 +153,7 @@ int runReportSelection(const std::vector<std::string>& args) {
     SelectionOutcome selection =
         RunSelection(prepared->input, prepared->prolets, prepared->simplified);
     if (selection.failure)
-        return failRun(*selection.failure);
+        return fail(selection.failure->message);
     OffscreenGui gui;
     QImage chart(ui::kSelectionChartWidth, ui::kSelectionChartHeight, QImage::Format_RGB32);
     ui::Canvas canvas(chart);

@@ -23,12 +23,8 @@ constexpr float kShearResistance = 2.6f; // MPa, every grade
 constexpr std::array<float, 3> kServiceFactors = {1.0f, 0.9f, 0.85f};
 constexpr std::array<float, 3> kResponsibilityFactors = {1.05f, 1.0f, 0.9f};
 
-DesignFailure message(std::string text, std::string focus = {}) {
-    return {DesignFailure::Kind::message, std::move(text), std::move(focus)};
-}
-
-DesignFailure conversionError(const Error& e) {
-    return {DesignFailure::Kind::error, e.message, {}};
+Error inputError(std::string text, InputField field = InputField::none) {
+    return {ErrorKind::input, std::move(text), field};
 }
 
 // True when the section modulus, moment of inertia and static moment of a section b x h
@@ -52,51 +48,45 @@ DesignPageInput DefaultDesignPageInput(char sep) {
     return in;
 }
 
-DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet>& prolets,
-                            bool simplified, bool withSection) {
-    DesignRead out;
-    out.restraintStepText = in.restraintStep;
-    const char sep = in.decimalSeparator;
+namespace {
 
-    if (prolets.empty()) {
-        out.failure = message("Задайте расчетную схему.");
-        return out;
-    }
+// The design forces of the chosen list; a list without a load stops the run.
+std::optional<Error> readDesignForces(const std::vector<TProlet>& prolets, bool simplified,
+                                      DesignRead& out) {
+    if (prolets.empty())
+        return inputError("Задайте расчетную схему.");
     const Maxima forces =
         LargestForces(prolets, simplified ? MomentMaxima::samples : MomentMaxima::running);
     out.MaxM = forces.M;
     out.MaxQ = forces.Q;
     out.forcesComputed = true;
+    if (std::fabs(out.MaxM) < 0.001f)
+        return inputError("Максимальный момент по расчетной схеме равен нулю. Вероятно к "
+                          "балке не приложена нагрузка.");
+    if (std::fabs(out.MaxQ) < 0.001f)
+        return inputError("Максимальная поперечная сила по расчетной схеме равна нулю. "
+                          "Вероятно к балке не приложена нагрузка.");
+    return std::nullopt;
+}
 
-    if (std::fabs(out.MaxM) < 0.001f) {
-        out.failure = message("Максимальный момент по расчетной схеме равен нулю. Вероятно к "
-                              "балке не приложена нагрузка.");
-        return out;
-    }
-    if (std::fabs(out.MaxQ) < 0.001f) {
-        out.failure = message("Максимальная поперечная сила по расчетной схеме равна нулю. "
-                              "Вероятно к балке не приложена нагрузка.");
-        return out;
-    }
-    if (withSection && in.width.empty()) {
-        out.failure = message("Укажите ширину сечения.", "cbB");
-        return out;
-    }
-    if (withSection && in.height.empty()) {
-        out.failure = message("Укажите высоту сечения.", "cbH");
-        return out;
-    }
-    if (in.veneer.empty()) {
-        out.failure = message("Укажите толщину шпона.", "leShpon");
-        return out;
-    }
-    if (in.loadFactor.empty()) {
-        out.failure = message("Укажите коэффициент перевода нагрузок из 1 ГПС во 2 ГПС.", "leYf");
-        return out;
-    }
+// The fields every run needs, in the order the page asks for them.
+std::optional<Error> emptyRequiredField(const DesignPageInput& in, bool withSection) {
+    if (withSection && in.width.empty())
+        return inputError("Укажите ширину сечения.", InputField::width);
+    if (withSection && in.height.empty())
+        return inputError("Укажите высоту сечения.", InputField::height);
+    if (in.veneer.empty())
+        return inputError("Укажите толщину шпона.", InputField::veneer);
+    if (in.loadFactor.empty())
+        return inputError("Укажите коэффициент перевода нагрузок из 1 ГПС во 2 ГПС.",
+                          InputField::loadFactor);
+    return std::nullopt;
+}
 
+// Lengths: the longest span governs the deflection limit and the default restraint step.
+void readBeamLengths(const DesignPageInput& in, const std::vector<TProlet>& prolets,
+                     DesignRead& out) {
     DesignValues& v = out.values;
-    // Lengths: the longest span governs the deflection limit and the default restraint step.
     double total = 0;
     for (const TProlet& p : prolets) {
         if (p.L > v.Lmax)
@@ -105,78 +95,69 @@ DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet
     }
     v.Ltotal = static_cast<float>(total);
     if (in.restraintStep.empty()) {
-        out.restraintStepText = formatGeneral(v.Lmax, 4, sep);
+        out.restraintStepText = formatGeneral(v.Lmax, 4, in.decimalSeparator);
         out.filledRestraintStep = out.restraintStepText;
     }
+}
 
-    if (withSection) {
-        // Width and height in cm. A section without width or height has no capacity and
-        // would divide by zero further on.
-        auto b = parseFloat(in.width, sep);
-        if (!b) {
-            out.failure = conversionError(b.error());
-            return out;
-        }
-        if (!(*b > 0)) {
-            out.failure = message("Ширина сечения должна быть больше нуля.", "cbB");
-            return out;
-        }
-        auto h = parseFloat(in.height, sep);
-        if (!h) {
-            out.failure = conversionError(h.error());
-            return out;
-        }
-        if (!(*h > 0)) {
-            out.failure = message("Высота сечения должна быть больше нуля.", "cbH");
-            return out;
-        }
-        out.b = static_cast<float>(*b * 0.1);
-        out.h = static_cast<float>(*h * 0.1);
-        if (!(out.b > 0) || !(out.h > 0)) {
-            out.failure =
-                message("Размеры сечения слишком малы для расчета.", out.b > 0 ? "cbH" : "cbB");
-            return out;
-        }
-        if (!sectionInRange(out.b, out.h)) {
-            out.failure = message("Размеры сечения слишком велики для расчета.",
-                                  out.h >= out.b ? "cbH" : "cbB");
-            return out;
-        }
-    }
+// Width and height in cm. A section without width or height has no capacity and would
+// divide by zero further on; one too large has no stored moment of inertia.
+std::optional<Error> readSection(const DesignPageInput& in, DesignRead& out) {
+    auto b = parseFloat(in.width, in.decimalSeparator);
+    if (!b)
+        return b.error();
+    if (!(*b > 0))
+        return inputError("Ширина сечения должна быть больше нуля.", InputField::width);
+    auto h = parseFloat(in.height, in.decimalSeparator);
+    if (!h)
+        return h.error();
+    if (!(*h > 0))
+        return inputError("Высота сечения должна быть больше нуля.", InputField::height);
+    out.b = static_cast<float>(*b * 0.1);
+    out.h = static_cast<float>(*h * 0.1);
+    if (!(out.b > 0) || !(out.h > 0))
+        return inputError("Размеры сечения слишком малы для расчета.",
+                          out.b > 0 ? InputField::height : InputField::width);
+    if (!sectionInRange(out.b, out.h))
+        return inputError("Размеры сечения слишком велики для расчета.",
+                          out.h >= out.b ? InputField::height : InputField::width);
+    return std::nullopt;
+}
 
-    auto veneer = parseFloat(in.veneer, sep);
-    if (!veneer) {
-        out.failure = conversionError(veneer.error());
-        return out;
-    }
+// The veneer thickness and the base values of the grade and the service class.
+std::optional<Error> readMaterial(const DesignPageInput& in, DesignValues& v) {
+    auto veneer = parseFloat(in.veneer, in.decimalSeparator);
+    if (!veneer)
+        return veneer.error();
     v.veneer = *veneer;
-
     const Grade grade = pick(kGrades, in.grade);
     v.R0 = grade.R0;
     v.Rsh0 = kShearResistance;
     v.E0 = grade.E0;
     v.mV = pick(kServiceFactors, in.serviceClass);
+    return std::nullopt;
+}
 
-    if (in.temperatureBand == 1) {
-        if (in.temperature.empty()) {
-            out.failure = message("Укажите температуру воздуха.", "let");
-            return out;
-        }
-        auto t = parseFloat(in.temperature, sep);
-        if (!t) {
-            out.failure = conversionError(t.error());
-            return out;
-        }
-        if (*t < 34.99 || *t > 50.01) {
-            out.failure =
-                message("Задайте температуру в диапазоне от 35 до 50 градусов Цельсия.", "let");
-            return out;
-        }
-        v.mT = static_cast<float>(1.0 - (static_cast<double>(*t) - 35.0) * 0.013333333333333334);
-    } else {
+// mт of the temperature band; the middle band reads the typed air temperature.
+std::optional<Error> readTemperatureFactor(const DesignPageInput& in, DesignValues& v) {
+    if (in.temperatureBand != 1) {
         v.mT = in.temperatureBand == 2 ? 0.8f : 1.0f;
+        return std::nullopt;
     }
+    if (in.temperature.empty())
+        return inputError("Укажите температуру воздуха.", InputField::temperature);
+    auto t = parseFloat(in.temperature, in.decimalSeparator);
+    if (!t)
+        return t.error();
+    if (*t < 34.99 || *t > 50.01)
+        return inputError("Задайте температуру в диапазоне от 35 до 50 градусов Цельсия.",
+                          InputField::temperature);
+    v.mT = static_cast<float>(1.0 - (static_cast<double>(*t) - 35.0) * 0.013333333333333334);
+    return std::nullopt;
+}
 
+// The remaining service factors, the design modulus and the permissible deflection.
+void deriveServiceValues(const DesignPageInput& in, DesignValues& v) {
     v.mSl = VeneerFactor(v.veneer);
     v.mD1 = in.longShare1 ? 0.8f : 1.0f;
     v.mD2 = in.longShare2 ? 0.8f : 1.0f;
@@ -187,6 +168,28 @@ DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet
     int limit = in.deflectionLimit < 0 ? 0 : in.deflectionLimit > 8 ? 8 : in.deflectionLimit;
     v.fLimit = static_cast<float>(static_cast<double>(v.Lmax) * 1000.0 * 1.0 /
                                   kDeflectionLimitDivisors[static_cast<std::size_t>(limit)]);
+}
+
+} // namespace
+
+DesignRead ReadDesignValues(const DesignPageInput& in, const std::vector<TProlet>& prolets,
+                            bool simplified, bool withSection) {
+    DesignRead out;
+    out.restraintStepText = in.restraintStep;
+    out.failure = readDesignForces(prolets, simplified, out);
+    if (!out.failure)
+        out.failure = emptyRequiredField(in, withSection);
+    if (out.failure)
+        return out;
+    readBeamLengths(in, prolets, out);
+    if (withSection)
+        out.failure = readSection(in, out);
+    if (!out.failure)
+        out.failure = readMaterial(in, out.values);
+    if (!out.failure)
+        out.failure = readTemperatureFactor(in, out.values);
+    if (!out.failure)
+        deriveServiceValues(in, out.values);
     return out;
 }
 

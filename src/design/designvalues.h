@@ -5,6 +5,7 @@
 /// resistances, permissible deflection.
 
 #include "beam.h"
+#include "result.h"
 
 #include <array>
 #include <optional>
@@ -72,14 +73,16 @@ struct DesignValues {
     float fLimit = 0; ///< mm, permissible deflection
 };
 
-/// Why a run stopped. A `message` is a plain message box followed by a focus move to the
-/// control named `focus` (empty: no move); an `error` is the general error box of a failed
-/// operation (a text that is not a number, a value out of range).
-struct DesignFailure {
-    enum class Kind { message, error };
-    Kind kind = Kind::message;
-    std::string text;
-    std::string focus; ///< objectName of the control that gets the focus
+/// The design page's typed inputs, as the `field` of an `input` error: the page moves the
+/// focus to the control of the field after its message.
+enum class InputField : int {
+    none = 0,
+    width,         ///< section width b
+    height,        ///< section height h
+    veneer,        ///< veneer thickness
+    loadFactor,    ///< factor from the first to the second limit state
+    restraintStep, ///< Lp
+    temperature,   ///< t, read only in the middle temperature band
 };
 
 /// The outcome of reading the page. The window keeps `MaxM`/`MaxQ` and the filled-in
@@ -89,10 +92,10 @@ struct DesignRead {
     float MaxM = 0;                                 ///< kg*m, largest |M| of the chosen list
     float MaxQ = 0;                                 ///< kg, largest |Q|
     std::optional<std::string> filledRestraintStep; ///< new text of the Lp field
-    std::optional<DesignFailure> failure;
-    DesignValues values;           ///< meaningful only without failure
-    float b = 0, h = 0;            ///< cm, section of a check run
-    std::string restraintStepText; ///< the Lp field's text after the run
+    std::optional<Error> failure;                   ///< the first input that stopped the run
+    DesignValues values;                            ///< meaningful only without failure
+    float b = 0, h = 0;                             ///< cm, section of a check run
+    std::string restraintStepText;                  ///< the Lp field's text after the run
 };
 
 /// Reads and validates the page over the chosen span list (`simplified`: the list comes from

@@ -54,7 +54,7 @@ Result<SectionCheck> CheckSection(const DesignValues& v, const Result<BendingExt
 
     if (!allFinite({c.W, c.I, c.S, c.R, c.Rsh, c.f, c.Mcap, c.Qcap, c.fi, c.sigma, c.mass}) ||
         !(c.fi > 0))
-        return Error{kOutOfRangeMessage};
+        return Error{ErrorKind::range, kOutOfRangeMessage};
 
     JudgeSection(c);
     return c;
@@ -68,31 +68,29 @@ void JudgeSection(SectionCheck& c) {
     c.stabilityEnsured = !(c.sigma >= c.R);
 }
 
-std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& in, DesignRead& read) {
+std::optional<Error> ReadLoadFactorAndStep(const DesignPageInput& in, DesignRead& read) {
     auto kYf = parseFloat(in.loadFactor, in.decimalSeparator);
     if (!kYf)
-        return DesignFailure{DesignFailure::Kind::error, kYf.error().message, {}};
+        return kYf.error();
     // the deflection is scaled by it: a factor of 0 or less would pass any section
     if (!(*kYf > 0))
-        return DesignFailure{DesignFailure::Kind::message,
-                             "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС должен быть больше "
-                             "нуля.",
-                             "leYf"};
+        return Error{ErrorKind::input,
+                     "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС должен быть больше нуля.",
+                     InputField::loadFactor};
     read.values.kYf = *kYf;
     auto Lp = parseFloat(read.restraintStepText, in.decimalSeparator);
     if (!Lp)
-        return DesignFailure{DesignFailure::Kind::error, Lp.error().message, {}};
+        return Lp.error();
     // fi divides by the restraint step
     if (!(*Lp > 0))
-        return DesignFailure{DesignFailure::Kind::message,
-                             "Шаг раскрепления из плоскости должен быть больше нуля.", "leLp"};
+        return Error{ErrorKind::input, "Шаг раскрепления из плоскости должен быть больше нуля.",
+                     InputField::restraintStep};
     read.values.Lp = *Lp;
     return std::nullopt;
 }
 
-std::optional<DesignFailure> ReadRunInputs(const DesignPageInput& in,
-                                           const std::vector<TProlet>& prolets, bool simplified,
-                                           bool withSection, DesignRead& read) {
+std::optional<Error> ReadRunInputs(const DesignPageInput& in, const std::vector<TProlet>& prolets,
+                                   bool simplified, bool withSection, DesignRead& read) {
     read = ReadDesignValues(in, prolets, simplified, withSection);
     if (read.failure)
         return read.failure;
@@ -109,7 +107,7 @@ CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& pro
     auto check = CheckSection(out.read.values, LargestBendingDeflection(prolets), out.read.MaxM,
                               out.read.MaxQ, out.read.b, out.read.h);
     if (!check) {
-        out.failure = DesignFailure{DesignFailure::Kind::error, check.error().message, {}};
+        out.failure = check.error();
         return out;
     }
     out.check = *check;

@@ -55,12 +55,12 @@ void JudgeSection(SectionCheck& check);
 
 /// Reads the load factor and the restraint step (the field's text after the run's default)
 /// into `read.values`. A restraint step of 0 or less stops the run with a message.
-std::optional<DesignFailure> ReadLoadFactorAndStep(const DesignPageInput& input, DesignRead& read);
+std::optional<Error> ReadLoadFactorAndStep(const DesignPageInput& input, DesignRead& read);
 
 /// A whole check run: reading the page, the checks, both results texts.
 struct CheckOutcome {
-    DesignRead read;                      ///< forces and the filled restraint step, kept always
-    std::optional<DesignFailure> failure; ///< set: nothing below is meaningful
+    DesignRead read;              ///< forces and the filled restraint step, kept always
+    std::optional<Error> failure; ///< set: nothing below is meaningful
     SectionCheck check;
     StyledText shortText; ///< the results box
     StyledText longText;  ///< the calculation report's text
@@ -68,9 +68,9 @@ struct CheckOutcome {
 
 /// The reading both runs start with: the design values and forces, then the load factor and
 /// the restraint step. Returns the first failure; `read` keeps what was read up to it.
-std::optional<DesignFailure> ReadRunInputs(const DesignPageInput& input,
-                                           const std::vector<TProlet>& prolets, bool simplified,
-                                           bool withSection, DesignRead& read);
+std::optional<Error> ReadRunInputs(const DesignPageInput& input,
+                                   const std::vector<TProlet>& prolets, bool simplified,
+                                   bool withSection, DesignRead& read);
 
 CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
                       bool simplified);

@@ -20,7 +20,7 @@ SelectionOutcome RunSelection(const DesignPageInput& in, const std::vector<TProl
             float h = static_cast<float>(static_cast<double>(s.height) * 0.1);
             auto c = CheckSection(out.read.values, bending, out.read.MaxM, out.read.MaxQ, b, h);
             if (!c) {
-                out.failure = DesignFailure{DesignFailure::Kind::error, c.error().message, {}};
+                out.failure = c.error();
                 return out;
             }
             s.bendingOk = c->bendingOk;

@@ -11,9 +11,9 @@
 namespace plankora {
 
 struct SelectionOutcome {
-    DesignRead read;                      ///< forces and the filled restraint step, kept always
-    std::optional<DesignFailure> failure; ///< set: the assortment is not meaningful
-    Assortment assortment;                ///< every section with its four flags
+    DesignRead read;              ///< forces and the filled restraint step, kept always
+    std::optional<Error> failure; ///< set: the assortment is not meaningful
+    Assortment assortment;        ///< every section with its four flags
 };
 
 /// Checks every section of the assortment over the chosen span list with the page's inputs

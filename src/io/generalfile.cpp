@@ -15,7 +15,7 @@ constexpr long long kMaxRows = 10000;
 constexpr long long kMaxSpans = 10000;
 
 Error loadFailed() {
-    return Error{kLoadFailedMessage};
+    return Error{ErrorKind::file, kLoadFailedMessage};
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace plankora {
 namespace {
 
 Error loadFailed() {
-    return Error{kLoadFailedMessage};
+    return Error{ErrorKind::file, kLoadFailedMessage};
 }
 
 } // namespace

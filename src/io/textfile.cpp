@@ -61,11 +61,12 @@ Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxByte
     // reading a regular file is not affected.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return Error{"Не удалось открыть файл \"" + path + "\": " + reason(errno) + "."};
+        return Error{ErrorKind::file,
+                     "Не удалось открыть файл \"" + path + "\": " + reason(errno) + "."};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Error{"\"" + path + "\" не является обычным файлом."};
+        return Error{ErrorKind::file, "\"" + path + "\" не является обычным файлом."};
     }
     std::string data;
     // one allocation for the usual file whose size does not change while it is read
@@ -79,13 +80,14 @@ Result<std::string> ReadFileBounded(const std::string& path, std::size_t maxByte
                 continue;
             int err = errno;
             ::close(fd);
-            return Error{"Не удалось прочитать файл \"" + path + "\": " + reason(err) + "."};
+            return Error{ErrorKind::file,
+                         "Не удалось прочитать файл \"" + path + "\": " + reason(err) + "."};
         }
         if (n == 0)
             break;
         if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
             ::close(fd);
-            return Error{"Файл \"" + path + "\" слишком велик."};
+            return Error{ErrorKind::file, "Файл \"" + path + "\" слишком велик."};
         }
         data.append(buf, static_cast<std::size_t>(n));
     }
@@ -179,7 +181,7 @@ int syncFolder(const std::string& folder) {
 
 Status SaveFileAtomically(const std::string& path, const std::string& bytes, bool replace) {
     auto failed = [&path](const std::string& cause) -> Status {
-        return Error{"Не удалось сохранить файл \"" + path + "\": " + cause + "."};
+        return Error{ErrorKind::file, "Не удалось сохранить файл \"" + path + "\": " + cause + "."};
     };
     std::string target = path;
     if (const int err = followLinks(target))
@@ -235,7 +237,8 @@ Result<std::string> SaveUnderNewName(const std::string& folder, const std::strin
             return saved.error();
         // taken by someone else meanwhile: the next number
     }
-    return Error{"Не удалось подобрать новое имя файла в папке \"" + folder + "\"."};
+    return Error{ErrorKind::file,
+                 "Не удалось подобрать новое имя файла в папке \"" + folder + "\"."};
 }
 
 std::optional<std::string_view> LineReader::next() {

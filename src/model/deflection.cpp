@@ -329,19 +329,20 @@ Result<BendingExtreme> LargestBendingDeflection(const std::vector<TProlet>& prol
     Search search;
     searchBeam(prolets, search);
     if (!search.finite)
-        return Error{kNotFinite};
+        return Error{ErrorKind::range, kNotFinite};
     return BendingExtreme{search.maxY, search.span, search.x};
 }
 
 Result<Deflection> DeflectionFor(const Result<BendingExtreme>& extreme, double E, double I) {
     const double stiffness = E * I;
     if (!(E > 0 && I > 0 && std::isfinite(stiffness)))
-        return Error{"Прогиб не может быть вычислен: жесткость сечения должна быть больше нуля."};
+        return Error{ErrorKind::range,
+                     "Прогиб не может быть вычислен: жесткость сечения должна быть больше нуля."};
     if (!extreme)
         return extreme.error();
     const float f = toFloat(static_cast<double>(extreme->EJy) * 1000000.0 / stiffness);
     if (!std::isfinite(f))
-        return Error{kNotFinite};
+        return Error{ErrorKind::range, kNotFinite};
     return Deflection{f, extreme->span, extreme->x};
 }
 

@@ -43,7 +43,8 @@ Status buildSpans(const GeneralSchemeInput& in, GeneralSolution& s) {
         if (!L)
             return L.error();
         if (!(*L > 0))
-            return Error{"Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
+            return Error{ErrorKind::input,
+                         "Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
         TProlet p;
         p.kind = SpanKindOf(s.nodeKinds[r], s.nodeKinds[r + 1]);
         p.L = *L;
@@ -93,7 +94,7 @@ void findMaxima(GeneralSolution& s) {
 
 Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     if (in.leftSupport < 0 || in.leftSupport > 2 || in.rightSupport < 0 || in.rightSupport > 2)
-        return Error{"Неверно задан вид опоры."};
+        return Error{ErrorKind::input, "Неверно задан вид опоры."};
     GeneralSolution s;
     if (Status built = buildSpans(in, s); !built)
         return built.error();

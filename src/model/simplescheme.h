@@ -42,16 +42,18 @@ struct SimplePageTexts {
     char decimalSeparator = ',';
 };
 
-/// What a run of the simplified solver tells the page to do.
+/// How a run of the simplified solver ended. The page writes every run's lists, maxima and
+/// labels, so only Solved leaves numbers behind; the command line tells the first two apart
+/// (see result.h for why this is no Error).
 enum class SimpleOutcome {
-    Cleared,   ///< a required field is empty: both labels become empty, nothing else changes
-    Abandoned, ///< a text is not a number or the arithmetic failed: nothing changes at all
+    Cleared,   ///< a required field is empty: no scheme yet, both labels empty
+    Abandoned, ///< a text is not a number or the arithmetic failed: no scheme, labels empty
     Refused,   ///< a member would be longer than the solver takes: labM says so, labQ empty
     Solved,    ///< lists, maxima and labels are the new solution
 };
 
-/// Result of SolveSimpleScheme. Lists and maxima are empty and zero unless Solved; the
-/// labels when Cleared, Refused or Solved.
+/// Result of SolveSimpleScheme. Lists and maxima are empty and zero, the labels empty, unless
+/// Solved; labM of a Refused run is kSimpleTooLongText.
 struct SimpleSolution {
     SimpleOutcome outcome = SimpleOutcome::Abandoned;
     std::vector<TProlet> prolets;        ///< one per member, left to right

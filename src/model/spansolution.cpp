@@ -467,15 +467,17 @@ Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>
     for (std::size_t i = 0; i < prolets.size(); ++i) {
         const double L = prolets[i].L;
         if (!(L > 0))
-            return Error{"Длина участка " + std::to_string(i + 1) + " должна быть больше нуля."};
+            return Error{ErrorKind::input,
+                         "Длина участка " + std::to_string(i + 1) + " должна быть больше нуля."};
         if (L > kMaxSpanLength)
-            return Error{"Длина участка " + std::to_string(i + 1) +
-                         " больше 1000 м: такая схема не рассчитывается."};
+            return Error{ErrorKind::refused, "Длина участка " + std::to_string(i + 1) +
+                                                 " больше 1000 м: такая схема не рассчитывается."};
         points += static_cast<std::size_t>(L / kStep) + 3 + 2 * prolets[i].loadsQ.size() +
                   prolets[i].loadsF.size();
     }
     if (points > kMaxSamplePoints)
-        return Error{"Схема слишком велика для расчета: уменьшите число или длину участков."};
+        return Error{ErrorKind::refused,
+                     "Схема слишком велика для расчета: уменьшите число или длину участков."};
 
     for (TProlet& p : prolets)
         fixedEndMoments(p);
@@ -483,7 +485,8 @@ Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>
     for (TProlet& p : prolets) {
         samplePoints(p);
         if (!sampleForces(p))
-            return Error{"Расчет невозможен: при вычислении усилий получено нечисловое значение."};
+            return Error{ErrorKind::range,
+                         "Расчет невозможен: при вычислении усилий получено нечисловое значение."};
     }
     return Done{};
 }

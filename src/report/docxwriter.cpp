@@ -200,7 +200,8 @@ struct Entry {
 using ZipPtr = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 Error zipError(zip_error_t* e) {
-    return Error{std::string("Не удалось сформировать документ: ") + zip_error_strerror(e) + "."};
+    return Error{ErrorKind::file,
+                 std::string("Не удалось сформировать документ: ") + zip_error_strerror(e) + "."};
 }
 
 // Adds the entries in order, each with the fixed time stamp.

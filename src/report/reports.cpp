@@ -159,7 +159,7 @@ const char* LoadTypeText(const std::string& type) {
 
 Result<ReportDocument> BuildCalculationReport(const CalculationReportInput& in) {
     if (!allFinite(in.check))
-        return Error{kOutOfRangeMessage};
+        return Error{ErrorKind::range, kOutOfRangeMessage};
     Typist t;
     t.alignment = Alignment::centre;
     t.format.size = 14;

@@ -26,7 +26,7 @@ Error notANumber(std::string_view text) {
     std::string shown(text.substr(0, kMaxNumberText));
     if (text.size() > kMaxNumberText)
         shown += "...";
-    return Error{"\"" + shown + "\" не является правильным числом."};
+    return Error{ErrorKind::number, "\"" + shown + "\" не является правильным числом."};
 }
 
 namespace {

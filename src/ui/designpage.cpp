@@ -168,7 +168,7 @@ const std::vector<TProlet>& DesignPage::chosenSpans() const {
     return rbCalc1->isChecked() ? m_state.Prolets : m_state.ProletsSimple;
 }
 
-bool DesignPage::takeRead(const DesignRead& read, const std::optional<DesignFailure>& failure) {
+bool DesignPage::takeRead(const DesignRead& read, const std::optional<Error>& failure) {
     if (read.forcesComputed) {
         m_state.MaxM = read.MaxM;
         m_state.MaxQ = read.MaxQ;
@@ -177,15 +177,34 @@ bool DesignPage::takeRead(const DesignRead& read, const std::optional<DesignFail
         leLp->setText(qs(*read.filledRestraintStep));
     if (!failure)
         return true;
-    if (failure->kind == DesignFailure::Kind::error) {
-        m_dialogs.error(qs(failure->text));
+    if (failure->kind != ErrorKind::input) {
+        m_dialogs.error(qs(failure->message));
         return false;
     }
-    m_dialogs.message(qs(failure->text));
-    if (!failure->focus.empty())
-        if (auto* w = findChild<QWidget*>(qs(failure->focus)))
-            w->setFocus();
+    m_dialogs.message(qs(failure->message));
+    if (QWidget* w = control(failure->field))
+        w->setFocus();
     return false;
+}
+
+QWidget* DesignPage::control(InputField field) const {
+    switch (field) {
+    case InputField::width:
+        return cbB;
+    case InputField::height:
+        return cbH;
+    case InputField::veneer:
+        return leShpon;
+    case InputField::loadFactor:
+        return leYf;
+    case InputField::restraintStep:
+        return leLp;
+    case InputField::temperature:
+        return let;
+    case InputField::none:
+        break;
+    }
+    return nullptr;
 }
 
 void DesignPage::BCalcClick() {

@@ -68,7 +68,9 @@ private:
     void connectHandlers();
     const std::vector<TProlet>& chosenSpans() const;
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
-    bool takeRead(const DesignRead& read, const std::optional<DesignFailure>& failure);
+    bool takeRead(const DesignRead& read, const std::optional<Error>& failure);
+    /// The control of a design input; null for none.
+    QWidget* control(InputField field) const;
     /// Puts `in` into the controls as the user would set them.
     void showInput(const DesignPageInput& in);
 

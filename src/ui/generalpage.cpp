@@ -203,15 +203,17 @@ GeneralSchemeInput GeneralPage::solverInput(const PageScheme& scheme) const {
     return input;
 }
 
-bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo, const QString& failure) {
+bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo) {
+    const Status committed = tryCommit(next, refreshSpanCombo);
+    if (!committed)
+        m_dialogs.error(qs(committed.error().message));
+    return committed.ok();
+}
+
+Status GeneralPage::tryCommit(const PageScheme& next, bool refreshSpanCombo) {
     const Result<GeneralSolution> solved = plankora::SolveGeneralScheme(solverInput(next));
-    if (!solved) {
-        if (failure.isEmpty())
-            m_dialogs.error(qs(solved.error().message));
-        else
-            m_dialogs.message(failure);
-        return false;
-    }
+    if (!solved)
+        return solved.error();
     const GeneralSolution& solution = *solved;
 
     // A refused configuration leaves the notes as the editor wrote them.
@@ -236,7 +238,7 @@ bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo, const QS
     iInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
     lInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
     Image3->update();
-    return true;
+    return Done{};
 }
 
 void GeneralPage::writeControls(const PageScheme& scheme, const std::vector<std::string>& notes) {
@@ -634,7 +636,8 @@ void GeneralPage::loadSchemeFile(const QString& path) {
     next.loads = file->loads;
     SortLoadRows(next.loads);
     // A file the solver cannot take is refused as a whole, like a broken one.
-    commit(next, true, failed);
+    if (!tryCommit(next, true))
+        m_dialogs.message(failed);
 }
 
 } // namespace plankora::ui

@@ -86,9 +86,12 @@ private:
     PageScheme currentScheme() const;
     GeneralSchemeInput solverInput(const PageScheme& scheme) const;
     /// Solves `next`; only when that succeeds the controls take it, the scheme is redrawn and
-    /// the solution stored and drawn. A failure shows `failure` (or the solver's message
-    /// through the error box) and leaves the page as it was.
-    bool commit(const PageScheme& next, bool refreshSpanCombo, const QString& failure = {});
+    /// the solution stored and drawn. A failure leaves the page as it was and is returned
+    /// unshown: the caller picks the box.
+    Status tryCommit(const PageScheme& next, bool refreshSpanCombo);
+    /// An edit of the page: `tryCommit`, a failure shown with the solver's message in the
+    /// error box. False after a failure.
+    bool commit(const PageScheme& next, bool refreshSpanCombo);
     void writeControls(const PageScheme& scheme, const std::vector<std::string>& notes);
 
     void RefreshSpanCombo();

@@ -116,7 +116,7 @@ TEST(Selection, AgreesWithACheckRunOfEverySection) {
     DesignPageInput in = DefaultDesignPageInput(',');
     in.restraintStep = "2";
     SelectionOutcome sel = RunSelection(in, spans, false);
-    ASSERT_FALSE(sel.failure) << sel.failure->text;
+    ASSERT_FALSE(sel.failure) << sel.failure->message;
     std::set<SectionClass> classes;
     for (const auto& row : sel.assortment) {
         for (const TSech& s : row) {
@@ -124,7 +124,7 @@ TEST(Selection, AgreesWithACheckRunOfEverySection) {
             one.width = std::to_string(static_cast<int>(s.width));
             one.height = std::to_string(static_cast<int>(s.height));
             CheckOutcome c = RunCheck(one, spans, false);
-            ASSERT_FALSE(c.failure) << c.failure->text;
+            ASSERT_FALSE(c.failure) << c.failure->message;
             EXPECT_EQ(s.bendingOk, c.check.bendingOk) << s.width << "x" << s.height;
             EXPECT_EQ(s.shearOk, c.check.shearOk) << s.width << "x" << s.height;
             EXPECT_EQ(s.stabilityOk, c.check.stabilityOk) << s.width << "x" << s.height;
@@ -153,11 +153,11 @@ TEST(Selection, StopsOnTheTestsThatApplyAndOnAZeroStep) {
 
     SelectionOutcome sel = RunSelection(in, {}, false);
     ASSERT_TRUE(sel.failure);
-    EXPECT_EQ(sel.failure->text, "Задайте расчетную схему.");
+    EXPECT_EQ(sel.failure->message, "Задайте расчетную схему.");
 
     in.restraintStep = "0";
     sel = RunSelection(in, typicalBeam(), false);
     ASSERT_TRUE(sel.failure);
-    EXPECT_EQ(sel.failure->text, "Шаг раскрепления из плоскости должен быть больше нуля.");
-    EXPECT_EQ(sel.failure->focus, "leLp");
+    EXPECT_EQ(sel.failure->message, "Шаг раскрепления из плоскости должен быть больше нуля.");
+    EXPECT_EQ(sel.failure->field, InputField::restraintStep);
 }

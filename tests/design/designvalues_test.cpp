@@ -27,7 +27,7 @@ TEST(DesignValues, DefaultsGiveTheBaseDesignValues) {
         EXPECT_EQ(in.veneer, sep == ',' ? "3,2" : "3.2");
         EXPECT_EQ(in.loadFactor, sep == ',' ? "0,9" : "0.9");
         DesignRead r = readCheck(in, typicalBeam());
-        ASSERT_FALSE(r.failure) << r.failure->text;
+        ASSERT_FALSE(r.failure) << r.failure->message;
         const DesignValues& v = r.values;
         EXPECT_FLOAT_EQ(v.R0, 26.8f);
         EXPECT_FLOAT_EQ(v.Rsh0, 2.6f);
@@ -115,11 +115,11 @@ TEST(DesignValues, TemperatureBand) {
         DesignRead r = readCheck(in, typicalBeam());
         if (c.message) {
             ASSERT_TRUE(r.failure) << c.t;
-            EXPECT_EQ(r.failure->kind, DesignFailure::Kind::message);
-            EXPECT_EQ(r.failure->text, c.message);
-            EXPECT_EQ(r.failure->focus, "let");
+            EXPECT_EQ(r.failure->kind, ErrorKind::input);
+            EXPECT_EQ(r.failure->message, c.message);
+            EXPECT_EQ(r.failure->field, InputField::temperature);
         } else {
-            ASSERT_FALSE(r.failure) << c.t << ": " << r.failure->text;
+            ASSERT_FALSE(r.failure) << c.t << ": " << r.failure->message;
             EXPECT_NEAR(r.values.mT, c.mT, 2e-7) << c.t;
             EXPECT_NEAR(r.values.E, 14000 * 0.8 * c.mT, 0.01) << c.t;
         }
@@ -214,33 +214,33 @@ TEST(DesignValues, ValidationOrderMessagesAndFocus) {
     struct Step {
         std::function<void()> repairBefore;
         const char* message;
-        const char* focus;
+        InputField field;
     } steps[] = {
-        {[] {}, "Задайте расчетную схему.", ""},
+        {[] {}, "Задайте расчетную схему.", InputField::none},
         {[&] { spans = plankora::testing::solveGeneral({"6"}, {}); },
          "Максимальный момент по расчетной схеме равен нулю. Вероятно к балке не приложена "
          "нагрузка.",
-         ""},
+         InputField::none},
         {[&] { spans = {spanWithForces(6, 450, 0)}; },
          "Максимальная поперечная сила по расчетной схеме равна нулю. Вероятно к балке не "
          "приложена нагрузка.",
-         ""},
-        {[&] { spans = typicalBeam(); }, "Укажите ширину сечения.", "cbB"},
-        {[&] { in.width = "100"; }, "Укажите высоту сечения.", "cbH"},
-        {[&] { in.height = "300"; }, "Укажите толщину шпона.", "leShpon"},
+         InputField::none},
+        {[&] { spans = typicalBeam(); }, "Укажите ширину сечения.", InputField::width},
+        {[&] { in.width = "100"; }, "Укажите высоту сечения.", InputField::height},
+        {[&] { in.height = "300"; }, "Укажите толщину шпона.", InputField::veneer},
         {[&] { in.veneer = "3,2"; }, "Укажите коэффициент перевода нагрузок из 1 ГПС во 2 ГПС.",
-         "leYf"},
-        {[&] { in.loadFactor = "0,9"; }, "Укажите температуру воздуха.", "let"},
+         InputField::loadFactor},
+        {[&] { in.loadFactor = "0,9"; }, "Укажите температуру воздуха.", InputField::temperature},
         {[&] { in.temperature = "60"; },
-         "Задайте температуру в диапазоне от 35 до 50 градусов Цельсия.", "let"},
+         "Задайте температуру в диапазоне от 35 до 50 градусов Цельсия.", InputField::temperature},
     };
     for (const auto& s : steps) {
         s.repairBefore();
         DesignRead r = readCheck(in, spans);
         ASSERT_TRUE(r.failure) << s.message;
-        EXPECT_EQ(r.failure->kind, DesignFailure::Kind::message);
-        EXPECT_EQ(r.failure->text, s.message);
-        EXPECT_EQ(r.failure->focus, s.focus) << s.message;
+        EXPECT_EQ(r.failure->kind, ErrorKind::input);
+        EXPECT_EQ(r.failure->message, s.message);
+        EXPECT_EQ(r.failure->field, s.field) << s.message;
     }
     in.temperature = "40";
     EXPECT_FALSE(readCheck(in, spans).failure);
@@ -255,7 +255,7 @@ TEST(DesignValues, SelectionRunDoesNotLookAtWidthOrHeight) {
     in.veneer = "";
     r = ReadDesignValues(in, typicalBeam(), false, false);
     ASSERT_TRUE(r.failure);
-    EXPECT_EQ(r.failure->focus, "leShpon");
+    EXPECT_EQ(r.failure->field, InputField::veneer);
 }
 
 TEST(DesignValues, ForcesAndFilledStepAreKeptWhenALaterTestStops) {
@@ -287,17 +287,18 @@ TEST(DesignValues, ZeroSizesStopTheRunWithAMessage) {
         const char* width;
         const char* height;
         const char* message;
-        const char* focus;
+        InputField field;
     } cases[] = {
-        {"0", "300", "Ширина сечения должна быть больше нуля.", "cbB"},
-        {"0,0", "300", "Ширина сечения должна быть больше нуля.", "cbB"},
-        {"-21", "300", "Ширина сечения должна быть больше нуля.", "cbB"},
-        {"100", "0", "Высота сечения должна быть больше нуля.", "cbH"},
-        {"100", ",0", "Высота сечения должна быть больше нуля.", "cbH"},
+        {"0", "300", "Ширина сечения должна быть больше нуля.", InputField::width},
+        {"0,0", "300", "Ширина сечения должна быть больше нуля.", InputField::width},
+        {"-21", "300", "Ширина сечения должна быть больше нуля.", InputField::width},
+        {"100", "0", "Высота сечения должна быть больше нуля.", InputField::height},
+        {"100", ",0", "Высота сечения должна быть больше нуля.", InputField::height},
         // sizes whose moment of inertia no stored number holds
-        {"100", "99999999999999999999", "Размеры сечения слишком велики для расчета.", "cbH"},
+        {"100", "99999999999999999999", "Размеры сечения слишком велики для расчета.",
+         InputField::height},
         {"100000000000000000000000000000000000000", "300",
-         "Размеры сечения слишком велики для расчета.", "cbB"},
+         "Размеры сечения слишком велики для расчета.", InputField::width},
     };
     for (const auto& c : cases) {
         DesignPageInput in = defaults();
@@ -305,9 +306,9 @@ TEST(DesignValues, ZeroSizesStopTheRunWithAMessage) {
         in.height = c.height;
         DesignRead r = readCheck(in, typicalBeam());
         ASSERT_TRUE(r.failure) << c.width << "x" << c.height;
-        EXPECT_EQ(r.failure->kind, DesignFailure::Kind::message);
-        EXPECT_EQ(r.failure->text, c.message);
-        EXPECT_EQ(r.failure->focus, c.focus);
+        EXPECT_EQ(r.failure->kind, ErrorKind::input);
+        EXPECT_EQ(r.failure->message, c.message);
+        EXPECT_EQ(r.failure->field, c.field);
     }
 }
 
@@ -330,9 +331,9 @@ TEST(DesignValues, TextsThatAreNotNumbersEndTheRunNamingTheText) {
         c.set(in);
         DesignRead r = readCheck(in, typicalBeam());
         ASSERT_TRUE(r.failure) << c.text;
-        EXPECT_EQ(r.failure->kind, DesignFailure::Kind::error);
-        EXPECT_NE(r.failure->text.find(std::string("\"") + c.text + "\""), std::string::npos)
-            << r.failure->text;
+        EXPECT_EQ(r.failure->kind, ErrorKind::number);
+        EXPECT_NE(r.failure->message.find(std::string("\"") + c.text + "\""), std::string::npos)
+            << r.failure->message;
     }
 }
 

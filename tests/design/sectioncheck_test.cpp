@@ -42,7 +42,7 @@ const StyledLine* findLine(const StyledText& text, const std::string& start) {
 TEST(SectionCheck, TypicalUsePassesEveryCheck) {
     for (char sep : {',', '.'}) {
         CheckOutcome out = RunCheck(section("100", "300", sep), typicalBeam(), false);
-        ASSERT_FALSE(out.failure) << out.failure->text;
+        ASSERT_FALSE(out.failure) << out.failure->message;
         const SectionCheck& c = out.check;
         EXPECT_FLOAT_EQ(c.W, 1500);
         EXPECT_FLOAT_EQ(c.I, 22500);
@@ -113,7 +113,7 @@ TEST(SectionCheck, StabilityOfTheWorkedSection) {
     DesignPageInput in = section("100", "300");
     in.restraintStep = "3";
     CheckOutcome out = RunCheck(in, {spanWithForces(6, 2000, 500)}, false);
-    ASSERT_FALSE(out.failure) << out.failure->text;
+    ASSERT_FALSE(out.failure) << out.failure->message;
     EXPECT_NEAR(out.check.fi, 158.2 * 100 / (3 * 100 * 30), 1e-5);
     EXPECT_NEAR(out.check.sigma, 20000 / (out.check.fi * 1500), 1e-4);
     EXPECT_EQ(out.shortText[5].text,
@@ -271,7 +271,7 @@ TEST(SectionCheck, ATinyExtraLoadDoesNotPassAFailingSection) {
                               std::vector<LoadRow>{force, {"0", "q", "0,01", "0", "6", ""}}}) {
         CheckOutcome out =
             RunCheck(section("80", "180"), plankora::testing::solveGeneral({"6"}, loads), false);
-        ASSERT_FALSE(out.failure) << out.failure->text;
+        ASSERT_FALSE(out.failure) << out.failure->message;
         EXPECT_NEAR(out.check.f, 49.82, 0.01);
         EXPECT_FALSE(out.check.deflectionOk);
         EXPECT_EQ(out.shortText[4].text,
@@ -284,7 +284,7 @@ TEST(SectionCheck, DeflectionSpanIsCountedFromOne) {
     // 3 + 6 m continuous beam, the long span loaded: the largest deflection is in span 2
     auto spans = plankora::testing::solveGeneral({"3", "6"}, {{"1", "q", "100", "0", "6", ""}});
     CheckOutcome out = RunCheck(section("100", "300"), spans, false);
-    ASSERT_FALSE(out.failure) << out.failure->text;
+    ASSERT_FALSE(out.failure) << out.failure->message;
     EXPECT_EQ(out.check.deflection.span, 1);
     const StyledLine* l = findLine(out.longText, "Максимальный прогиб - ");
     ASSERT_TRUE(l);
@@ -310,7 +310,7 @@ TEST(SectionCheck, SimplifiedRightCantileverTipGoverns) {
     ASSERT_EQ(solved.prolets.size(), 3u);
 
     CheckOutcome out = RunCheck(section("100", "300"), solved.prolets, true);
-    ASSERT_FALSE(out.failure) << out.failure->text;
+    ASSERT_FALSE(out.failure) << out.failure->message;
     EXPECT_FLOAT_EQ(out.read.MaxM, 200); // over the right support
     EXPECT_EQ(out.check.deflection.span, 2);
     EXPECT_NEAR(out.check.deflection.x, 2, 1e-5);
@@ -326,8 +326,8 @@ TEST(SectionCheck, RestraintStepOfZeroStopsBeforeAnyText) {
         in.restraintStep = lp;
         CheckOutcome out = RunCheck(in, typicalBeam(), false);
         ASSERT_TRUE(out.failure);
-        EXPECT_EQ(out.failure->text, "Шаг раскрепления из плоскости должен быть больше нуля.");
-        EXPECT_EQ(out.failure->focus, "leLp");
+        EXPECT_EQ(out.failure->message, "Шаг раскрепления из плоскости должен быть больше нуля.");
+        EXPECT_EQ(out.failure->field, InputField::restraintStep);
         EXPECT_TRUE(out.shortText.empty());
         EXPECT_TRUE(out.longText.empty());
         EXPECT_FLOAT_EQ(out.read.MaxM, 450); // the forces are kept all the same
@@ -341,14 +341,14 @@ TEST(SectionCheck, LoadFactorOfZeroOrLessStopsBeforeAnyText) {
         in.loadFactor = yf;
         CheckOutcome out = RunCheck(in, typicalBeam(), false);
         ASSERT_TRUE(out.failure) << yf;
-        EXPECT_EQ(out.failure->kind, DesignFailure::Kind::message);
-        EXPECT_EQ(out.failure->text,
+        EXPECT_EQ(out.failure->kind, ErrorKind::input);
+        EXPECT_EQ(out.failure->message,
                   "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС должен быть больше нуля.");
-        EXPECT_EQ(out.failure->focus, "leYf");
+        EXPECT_EQ(out.failure->field, InputField::loadFactor);
         EXPECT_TRUE(out.shortText.empty());
         SelectionOutcome sel = RunSelection(in, typicalBeam(), false);
         ASSERT_TRUE(sel.failure) << yf;
-        EXPECT_EQ(sel.failure->focus, "leYf");
+        EXPECT_EQ(sel.failure->field, InputField::loadFactor);
     }
 }
 
@@ -359,7 +359,7 @@ TEST(SectionCheck, LoadFactorOrStepThatIsNotANumberStopsTheRun) {
         in.restraintStep = lp;
         CheckOutcome out = RunCheck(in, typicalBeam(), false);
         ASSERT_TRUE(out.failure);
-        EXPECT_EQ(out.failure->kind, DesignFailure::Kind::error);
+        EXPECT_EQ(out.failure->kind, ErrorKind::number);
         EXPECT_TRUE(out.shortText.empty());
     }
 }
@@ -378,6 +378,6 @@ TEST(SectionCheck, OverflowingInputsStopTheRunInsteadOfPrintingInf) {
         ASSERT_TRUE(out.failure) << c.width << " " << c.height << " " << c.yf;
         EXPECT_TRUE(out.shortText.empty());
         for (const char* bad : {"inf", "nan", "INF", "NAN"})
-            EXPECT_EQ(out.failure->text.find(bad), std::string::npos);
+            EXPECT_EQ(out.failure->message.find(bad), std::string::npos);
     }
 }

@@ -399,6 +399,39 @@ private slots:
         QVERIFY(!child<QWidget>("Image6")->isVisible());
     }
 
+    // A value to correct is a plain message with the focus on its control; a text that is not
+    // a number, or a section the arithmetic cannot take, is the general error box.
+    void eachFailureTakesItsBoxAndControl() {
+        struct Case {
+            const char* field;
+            QString text;
+            QString shown;
+            bool errorBox;
+        } cases[] = {
+            {"leLp", QStringLiteral("0"),
+             QStringLiteral("Шаг раскрепления из плоскости должен быть больше нуля."), false},
+            {"leShpon", QStringLiteral("3.2"),
+             QStringLiteral("\"3.2\" не является правильным числом."), true},
+            {"leYf", QStringLiteral("1e38"), QString::fromUtf8(kOutOfRangeMessage), true},
+        };
+        state->Prolets = typicalBeam();
+        chooseSection(11, QStringLiteral("300"));
+        for (const auto& c : cases) {
+            dialogs->messages.clear();
+            dialogs->errors.clear();
+            auto* edit = child<QLineEdit>(c.field);
+            const QString kept = edit->text();
+            edit->setText(c.text);
+            child<QPushButton>("BCalc")->setFocus();
+            click("BCalc");
+            QCOMPARE(c.errorBox ? dialogs->errors : dialogs->messages, QStringList({c.shown}));
+            QVERIFY((c.errorBox ? dialogs->messages : dialogs->errors).isEmpty());
+            QCOMPARE(edit->hasFocus(), !c.errorBox);
+            QVERIFY(!state->Calculated);
+            edit->setText(kept);
+        }
+    }
+
     void simplifiedSchemeIsChosenByItsButton() {
         state->Prolets = typicalBeam();
         state->ProletsSimple = solve({"3"}, {{"0", "q", "100", "0", "3", ""}});

@@ -224,6 +224,9 @@ void GeneralFileTest::brokenFilesChangeNothing_data() {
     QTest::newRow("support out of range") << QByteArray("0\r\n1\r\n3\r\n0\r\n7\r\n");
     QTest::newRow("load value not a number")
         << QByteArray("1\r\n0\r\nq\r\nabc\r\n0\r\n3\r\nx\r\n1\r\n3\r\n0\r\n0\r\n");
+    // read well, but the solver takes no span of 0 and none over 1000 m
+    QTest::newRow("span of zero") << QByteArray("0\r\n1\r\n0\r\n0\r\n0\r\n");
+    QTest::newRow("span over 1000 m") << QByteArray("0\r\n1\r\n1001\r\n0\r\n0\r\n");
     QTest::newRow("not a file") << QByteArray("<directory>");
     QTest::newRow("no such file") << QByteArray("<missing>");
 }

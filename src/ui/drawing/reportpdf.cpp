@@ -136,7 +136,7 @@ Result<std::string> PdfBytes(const ReportDocument& document) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
-        return Error{"Не удалось сформировать документ PDF."};
+        return Error{ErrorKind::file, "Не удалось сформировать документ PDF."};
     {
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Plankora 1.5"));
@@ -150,7 +150,7 @@ Result<std::string> PdfBytes(const ReportDocument& document) {
         composer.document().print(&pdf);
     }
     if (bytes.isEmpty())
-        return Error{"Не удалось сформировать документ PDF."};
+        return Error{ErrorKind::file, "Не удалось сформировать документ PDF."};
     return bytes.toStdString();
 }
 
