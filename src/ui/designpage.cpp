@@ -220,6 +220,7 @@ void DesignPage::BCalcClick() {
 
     m_state.ReportText = std::move(out.longText);
     m_state.ReportCheck = out.check;
+    m_state.ReportScheme = simplified ? CheckedScheme::simple : CheckedScheme::general;
     m_state.Calculated = true;
     emit reportTextWritten(m_state.ReportText);
 }

@@ -11,6 +11,9 @@
 
 namespace plankora::ui {
 
+/// The scheme a design run was made on: "Общая схема" or "Упрощенная схема".
+enum class CheckedScheme { general, simple };
+
 struct SchemeState {
     std::vector<TProlet> Prolets; ///< general scheme, rebuilt by every solve
     std::vector<std::int32_t> NodeKinds;
@@ -26,7 +29,8 @@ struct SchemeState {
     /// `Report` shows and the calculation report is made from; kept until the next check
     /// completes, also while a selection or a stopped run clears `Calculated`.
     StyledText ReportText;
-    SectionCheck ReportCheck; ///< the numbers that text was written from
+    SectionCheck ReportCheck;                            ///< the numbers that text was written from
+    CheckedScheme ReportScheme = CheckedScheme::general; ///< the scheme that check was made on
 };
 
 } // namespace plankora::ui
