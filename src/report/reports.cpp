@@ -140,6 +140,18 @@ Table loadTable(const std::vector<LoadRow>& loads) {
     return t;
 }
 
+Table inputsTable(const std::vector<InputRow>& inputs) {
+    Table t;
+    t.columnWidths.assign(std::begin(kInputsColumnWidths), std::end(kInputsColumnWidths));
+    std::vector<TableCell> header;
+    for (const char* text : kInputsTableHeader)
+        header.push_back({text, Alignment::centre});
+    t.rows.push_back(std::move(header));
+    for (const InputRow& row : inputs)
+        t.rows.push_back({{row.parameter, Alignment::left}, {row.value, Alignment::centre}});
+    return t;
+}
+
 // A line of its own followed by one empty paragraph.
 void typeLine(Typist& t, const char* text) {
     t.type(text);
@@ -176,15 +188,17 @@ Result<ReportDocument> BuildCalculationReport(const CalculationReportInput& in) 
     t.paste(in.picture);
     t.paragraphEnd();
     t.paragraphEnd();
-    typeLine(t, kReportDiagramCaption);
+    // a rafter's picture carries no diagrams
+    if (!in.simpleInputs)
+        typeLine(t, kReportDiagramCaption);
 
     t.format.underline = true;
     t.format.bold = true;
-    typeLine(t, kReportLoadsHeading);
+    typeLine(t, in.simpleInputs ? kReportInputsHeading : kReportLoadsHeading);
     t.format.bold = false;
     t.format.underline = false;
 
-    t.table(loadTable(in.loads));
+    t.table(in.simpleInputs ? inputsTable(*in.simpleInputs) : loadTable(in.loads));
     t.paragraphEnd();
     t.paste(in.text);
     return t.finish();

@@ -6,19 +6,25 @@
 #include "beam.h"
 #include "document.h"
 #include "result.h"
+#include "schemeinputs.h"
 #include "sectioncheck.h"
 #include "styledtext.h"
 
+#include <optional>
 #include <vector>
 
 namespace plankora {
 
-/// Everything the calculation report is made of.
+/// Everything the calculation report is made of: the general scheme (its picture with the
+/// diagrams and its load table) or, when `simpleInputs` is set, the simplified scheme (its
+/// picture and its inputs table, no diagram caption; `loads` is not used).
 struct CalculationReportInput {
-    Picture picture;            ///< the scheme with its diagrams, black and white
+    Picture picture;            ///< the checked scheme, black and white
     std::vector<LoadRow> loads; ///< the load table's rows in table order, texts as shown
-    StyledText text;            ///< the long results text of the last check
-    SectionCheck check;         ///< the numbers that text was written from
+    /// The simplified scheme's inputs table, for a check made on that scheme.
+    std::optional<std::vector<InputRow>> simpleInputs;
+    StyledText text;    ///< the long results text of the last check
+    SectionCheck check; ///< the numbers that text was written from
 };
 
 /// The title, headings, caption and header texts of the calculation report.
