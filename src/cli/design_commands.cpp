@@ -21,9 +21,10 @@ const char* const kDesignUsage =
 
 namespace {
 
-// The simplified scheme's spans as its page leaves them: solved, or none at all when a
-// required field is empty.
-Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) {
+// The simplified scheme as its page leaves it: solved, or without members when a required
+// field is empty.
+Result<std::pair<SimplePageTexts, SimpleSolution>> simplifiedScheme(const std::string& path,
+                                                                    char sep) {
     auto bytes = ReadFileBounded(path);
     if (!bytes)
         return bytes.error();
@@ -35,9 +36,8 @@ Result<std::vector<TProlet>> simplifiedSpans(const std::string& path, char sep) 
     SimpleSolution s = SolveSimpleScheme(*page);
     switch (s.outcome) {
     case SimpleOutcome::Solved:
-        return std::move(s.prolets);
     case SimpleOutcome::Cleared:
-        return std::vector<TProlet>{};
+        return std::pair{std::move(*page), std::move(s)};
     case SimpleOutcome::Refused:
         return Error{ErrorKind::refused, s.labM};
     case SimpleOutcome::Abandoned:
@@ -58,10 +58,13 @@ Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
         return a.error();
     const char sep = a->page.decimalSeparator;
     if (a->simplified) {
-        auto spans = simplifiedSpans(a->file, sep);
-        if (!spans)
-            return spans.error();
-        return Prepared{std::move(a->page), std::move(*spans), true, {}, {}, std::move(a->options)};
+        auto simple = simplifiedScheme(a->file, sep);
+        if (!simple)
+            return simple.error();
+        std::vector<TProlet> prolets = simple->second.prolets;
+        return Prepared{
+            std::move(a->page),       std::move(prolets),       true, {}, {}, std::move(a->options),
+            std::move(simple->first), std::move(simple->second)};
     }
     auto scheme = readGeneralSchemeFile(a->file, sep);
     if (!scheme)
@@ -70,8 +73,8 @@ Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
     if (!solved)
         return solved.error();
     std::vector<TProlet> prolets = solved->prolets;
-    return Prepared{std::move(a->page), std::move(prolets), false,
-                    std::move(*scheme), std::move(*solved), std::move(a->options)};
+    return Prepared{std::move(a->page), std::move(prolets),    false, std::move(*scheme),
+                    std::move(*solved), std::move(a->options), {},    {}};
 }
 
 namespace {

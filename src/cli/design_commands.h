@@ -1,6 +1,7 @@
 #pragma once
 #include "common.h"
 #include "designvalues.h"
+#include "simplescheme.h"
 
 #include <set>
 #include <string>
@@ -16,6 +17,8 @@ struct Prepared {
     GeneralSchemeInput scheme; ///< the general scheme as read (empty for --simple)
     GeneralSolution solution;  ///< its solution
     Options options;
+    SimplePageTexts simplePage;    ///< the simplified scheme as read (--simple only)
+    SimpleSolution simpleSolution; ///< its solution
 };
 
 /// Reads FILE and the design options (plus `moreWithValue` and `moreSwitches`) and solves

@@ -136,8 +136,13 @@ int runReport(const std::vector<std::string>& args) {
         return fail(check.failure->message);
     OffscreenGui gui;
     CalculationReportInput in;
-    in.loads = shownRows(*prepared);
-    in.picture = ui::SchemeReportPicture(schemePicture(*prepared, in.loads));
+    if (prepared->simplified) {
+        in.picture = ui::SimpleSchemeReportPicture(prepared->simplePage);
+        in.simpleInputs = SimpleInputRows(prepared->simplePage, prepared->simpleSolution);
+    } else {
+        in.loads = shownRows(*prepared);
+        in.picture = ui::SchemeReportPicture(schemePicture(*prepared, in.loads));
+    }
     in.text = std::move(check.longText);
     in.check = check.check;
     Result<ReportDocument> doc = BuildCalculationReport(in);

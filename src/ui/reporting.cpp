@@ -8,6 +8,7 @@
 #include "reportpictures.h"
 #include "reports.h"
 #include "schemestate.h"
+#include "simplepage.h"
 #include "textfile.h"
 #include "widgethelpers.h"
 
@@ -20,8 +21,8 @@ const QString Reporting::kCalculationName = QStringLiteral("Отчет по ра
 const QString Reporting::kSelectionName = QStringLiteral("Отчет по подбору");
 
 Reporting::Reporting(SchemeState& state, Dialogs& dialogs, const GeneralPage& general,
-                     const DesignPage& design)
-    : m_state(state), m_dialogs(dialogs), m_general(general), m_design(design) {}
+                     const SimplePage& simple, const DesignPage& design)
+    : m_state(state), m_dialogs(dialogs), m_general(general), m_simple(simple), m_design(design) {}
 
 Reporting::~Reporting() = default;
 
@@ -53,15 +54,25 @@ std::optional<ReportDocument> Reporting::calculationReport() {
         return std::nullopt;
     }
     CalculationReportInput in;
-    // the picture and the table always come from the general page
-    in.picture = SchemeReportPicture(m_general.schemeImage());
-    in.loads = m_general.loadRows();
+    addCheckedScheme(in);
     in.text = m_state.ReportText;
     in.check = m_state.ReportCheck;
     Result<ReportDocument> doc = BuildCalculationReport(in);
     if (failed(doc ? nullptr : &doc.error()))
         return std::nullopt;
     return std::move(*doc);
+}
+
+void Reporting::addCheckedScheme(CalculationReportInput& in) const {
+    if (m_state.ReportScheme == CheckedScheme::simple) {
+        // the check stands only while the page's inputs are those it was made on
+        const SimplePageTexts page = m_simple.pageTexts();
+        in.picture = SimpleSchemeReportPicture(page);
+        in.simpleInputs = SimpleInputRows(page, m_simple.solvedScheme());
+        return;
+    }
+    in.picture = SchemeReportPicture(m_general.schemeImage());
+    in.loads = m_general.loadRows();
 }
 
 ReportDocument Reporting::selectionReport() const {

@@ -1,8 +1,9 @@
 #pragma once
 /// \file reporting.h
-/// The two reports of the design page: built from the general page's picture and load table,
-/// the last results text of the window's state and the design page's chart; opened as a new
-/// document or saved as PDF.
+/// The two reports of the design page: built from the checked scheme (the general page's
+/// picture and load table, or the simplified page's scheme and inputs), the last results text
+/// of the window's state and the design page's chart; opened as a new document or saved as
+/// PDF.
 
 #include "document.h"
 #include "result.h"
@@ -14,17 +15,22 @@
 
 class QTemporaryDir;
 
+namespace plankora {
+struct CalculationReportInput;
+}
+
 namespace plankora::ui {
 
 struct SchemeState;
 class Dialogs;
 class GeneralPage;
+class SimplePage;
 class DesignPage;
 
 class Reporting {
 public:
     Reporting(SchemeState& state, Dialogs& dialogs, const GeneralPage& general,
-              const DesignPage& design);
+              const SimplePage& simple, const DesignPage& design);
     ~Reporting();
 
     /// "Отчет по расчету": the calculation report as a new document, opened on the desktop.
@@ -45,6 +51,8 @@ public:
 private:
     /// The calculation report, or nothing after the message that refuses it.
     std::optional<ReportDocument> calculationReport();
+    /// The picture and the table of the scheme the last check was made on.
+    void addCheckedScheme(CalculationReportInput& in) const;
     ReportDocument selectionReport() const;
     /// Writes a new .docx named after `name` into the document folder and opens it.
     void openAsNewDocument(const ReportDocument& document, const QString& name);
@@ -55,6 +63,7 @@ private:
     SchemeState& m_state;
     Dialogs& m_dialogs;
     const GeneralPage& m_general;
+    const SimplePage& m_simple;
     const DesignPage& m_design;
     std::unique_ptr<QTemporaryDir> m_folder;
 };

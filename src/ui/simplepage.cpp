@@ -22,11 +22,7 @@
 namespace plankora::ui {
 
 QImage SimplePage::schemePicture(int scheme) {
-    RafterPictureInput picture;
-    for (const SimpleMember& m : SimpleMembers(scheme))
-        picture.members.push_back(m.field);
-    picture.nodeKinds = SimpleNodeKinds(scheme);
-    return RafterPicture(picture);
+    return RafterPicture(RafterPictureOf(scheme));
 }
 
 SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,
@@ -174,12 +170,13 @@ void SimplePage::ShowBeamLength() {
 }
 
 void SimplePage::SolveSimpleScheme() {
-    SimpleSolution s = plankora::SolveSimpleScheme(pageTexts());
+    m_solved = plankora::SolveSimpleScheme(pageTexts());
+    const SimpleSolution& s = m_solved;
     // Whatever is shown and checked belongs to the fields as they stand: a run that ends
     // without a solution (empty, wrong or refused inputs; silently, as before) leaves no
     // numbers of an earlier scheme behind, so a design check asks for a scheme instead.
-    m_state.ProletsSimple = std::move(s.prolets);
-    m_state.NodeKindsSimple = std::move(s.nodeKinds);
+    m_state.ProletsSimple = s.prolets;
+    m_state.NodeKindsSimple = s.nodeKinds;
     m_state.MaxM = s.MaxM;
     m_state.MaxQ = s.MaxQ;
     labM->setText(QString::fromStdString(s.labM));

@@ -36,6 +36,10 @@ public:
     /// The page's texts, states and chosen scheme as the core reads them.
     SimplePageTexts pageTexts() const;
 
+    /// The last run of the solver on the page's texts (lists, maxima, labels, outcome), as the
+    /// design check took it.
+    const SimpleSolution& solvedScheme() const { return m_solved; }
+
     /// Loads the simplified scheme file at `path` as "Загрузить" does after its dialog.
     void loadSchemeFile(const QString& path);
 
@@ -73,6 +77,7 @@ private:
     QButtonGroup* m_schemeGroup = nullptr;
     std::array<QLineEdit*, 5> m_lengths{};     // A, L1, L2, L3, B
     std::array<QLabel*, 5> m_lengthCaptions{}; // their captions
+    SimpleSolution m_solved;                   // the last run of the solver
 };
 
 } // namespace plankora::ui

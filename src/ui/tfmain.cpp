@@ -98,7 +98,8 @@ void TFMain::linkPages() {
     // The long results text of a check goes into the general page's hidden box.
     connect(m_design, &DesignPage::reportTextWritten, m_general, &GeneralPage::showReport);
 
-    m_reporting = std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_design);
+    m_reporting =
+        std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_simple, *m_design);
     Reporting* reporting = m_reporting.get();
     connect(m_design, &DesignPage::calculationReportRequested, this,
             [reporting] { reporting->Button1Click(); });

@@ -1,6 +1,8 @@
 #include "clirunner.h"
 #include "textfile.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -62,6 +64,45 @@ TEST(CliReport, WritesTheCalculationReportAsDocxAndPdf) {
 
     const std::string pdf = dir.file("Отчет.pdf");
     run = runCli({"report", typicalBeamFile(), "--out", pdf, "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFileBounded(pdf)->compare(0, 5, "%PDF-"), 0);
+}
+
+// A check on the simplified scheme reports that scheme: its picture and its inputs table, no
+// load table and no diagram caption.
+TEST(CliReport, TheSimplifiedSchemeReportsTheRafterAndItsInputs) {
+    OutDir dir;
+    const std::string docx = dir.file("Стропило.docx");
+    // one span of 6 m with the left cantilever of 1 m, 30 degrees fixed, 100 kg/m2, 1 m apart
+    const std::string file = schemeFile(
+        {"2", "1", "1", "0", "0", "0", "1", "6", "", "", "", "3,464", "30", "1", "100", "1"});
+    auto run = runCli({"report", "--simple", file, "--out", docx, "--width", "100", "--height",
+                       "300", "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string xml = zipEntry(docx, "word/document.xml");
+    for (const char* text :
+         {"Исходные данные.", "Параметр", "Значение", "Схема", "2 (один пролет, консоль слева)",
+          "Консоль А, м", "Пролет L1, м", "Угол наклона, град", "Длина пролета L1 по уклону, м",
+          "6,928", "Длина консоли А по уклону, м", "1,155", "75,00"})
+        EXPECT_TRUE(contains(xml, std::string(">") + text + "</w:t>")) << text;
+    EXPECT_FALSE(contains(xml, "Таблица нагрузок.")) << xml;
+    EXPECT_FALSE(contains(xml, "Эпюра моментов"));
+    EXPECT_FALSE(contains(xml, "Тип нагрузки"));
+
+    const std::string png = zipEntry(docx, "word/media/image1.png");
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                     static_cast<int>(png.size()), "PNG"));
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    int black = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            black += (rgb.pixel(x, y) & 0xFFFFFF) == 0;
+    EXPECT_GT(black, 500); // the beam, its supports, load, dimensions and figures
+    EXPECT_LT(black, rgb.width() * rgb.height() / 4);
+
+    const std::string pdf = dir.file("Стропило.pdf");
+    run = runCli({"report", "--simple", file, "--out", pdf, "--decimal", ","});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFileBounded(pdf)->compare(0, 5, "%PDF-"), 0);
 }

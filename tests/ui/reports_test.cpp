@@ -48,6 +48,42 @@ void checkAllKinds(UiWindow& ui) {
     ui.click("BCalc");
 }
 
+// A rafter with the left cantilever on the simplified page, angle fixed, checked on 100 x 300
+// with "Упрощенная схема" while the general page holds a beam of its own.
+void checkRafter(UiWindow& ui) {
+    ui.addSpan(QStringLiteral("4"));
+    ui.addLoad("RBqF", {QStringLiteral("250")});
+    ui.window->pages()->setCurrentIndex(1);
+    ui.click("sb1l");
+    ui.click("rbAngle");
+    const std::pair<const char*, const char*> texts[] = {{"leConsoleLeft", "1"},
+                                                         {"leProlet1", "6"},
+                                                         {"leAngle", "30"},
+                                                         {"leNagr", "100"},
+                                                         {"leBeamStep", "1"}};
+    for (const auto& [field, text] : texts)
+        ui.type(field, QString::fromUtf8(text));
+    chooseSection(ui, "100", "300");
+    ui.click("rbCalc2");
+    ui.click("BCalc");
+}
+
+// The rafter's inputs table: the scheme, its fields as typed, the height that followed the
+// angle, and the lengths along the slope and the load across the axis (q b cos² 30°).
+const QList<QStringList> kRafterRows = {
+    {"Параметр", "Значение"},
+    {"Схема", "2 (один пролет, консоль слева)"},
+    {"Консоль А, м", "1"},
+    {"Пролет L1, м", "6"},
+    {"Угол наклона, град", "30"},
+    {"Перепад высот по крайним опорам, H, м (по углу наклона)", "3,464"},
+    {"Нагрузка на 1 м2 проекции, q, кг/м2", "100"},
+    {"Шаг балок, м", "1"},
+    {"Длина консоли А по уклону, м", "1,155"},
+    {"Длина пролета L1 по уклону, м", "6,928"},
+    {"Нагрузка на 1 м балки поперек ее оси, qn, кг/мп", "75,00"},
+};
+
 const QStringList kHeader = {QStringLiteral("№"),
                              QStringLiteral("Участок"),
                              QStringLiteral("Тип нагрузки"),
@@ -107,6 +143,22 @@ void expectCalculationReport(const QString& pdf, QList<QStringList> rows) {
     expectInOrder(pdf, kBefore, at);
     expectTable(pdf, rows, at);
     expectInOrder(pdf, kAfter, at);
+}
+
+// The report of the rafter: title, heading, picture, "Исходные данные." with the inputs
+// table, then the calculation text; no diagram caption and no load table.
+void expectRafterReport(const QString& pdf) {
+    qsizetype at = 0;
+    expectInOrder(pdf,
+                  {QString::fromUtf8(kReportTitle), QString::fromUtf8(kReportSchemeHeading),
+                   QStringLiteral("Исходные данные.")},
+                  at);
+    expectTable(pdf, kRafterRows, at);
+    expectInOrder(pdf, kAfter, at);
+    const QString compact = pdfTextCompact(pdf);
+    for (const char* absent : {kReportDiagramCaption, kReportLoadsHeading, "Тип нагрузки"})
+        QVERIFY2(findAfter(compact, QString::fromUtf8(absent), 0) < 0, absent);
+    QVERIFY(pdfImageSizes(pdf).contains(QStringLiteral("583 256")));
 }
 
 QString scratchDir() {
@@ -287,6 +339,53 @@ private slots:
         QVERIFY(ui.dialogs->shown.empty());
         expectCalculationReport(own, rows);
         QVERIFY(pdfImageSizes(own).contains(QStringLiteral("583 503")));
+    }
+
+    // A check on "Упрощенная схема" reports the rafter: its picture and its inputs, read back
+    // by a word processor and from the program's own PDF; the next check on the general
+    // scheme reports the general page again.
+    void aSimplifiedCheckReportsTheRafter() {
+        UiWindow ui;
+        checkRafter(ui);
+        QVERIFY(ui.state().Calculated);
+        ui.click("Button1");
+        QVERIFY(ui.dialogs->shown.empty());
+        QCOMPARE(ui.dialogs->opened.size(), 1);
+        QImage picture;
+        QVERIFY(picture.loadFromData(zipEntry(ui.dialogs->opened[0], "word/media/image1.png")));
+        QCOMPARE(picture.size(), QSize(583, 256));
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        int black = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                black += (rgb.pixel(x, y) & 0xFFFFFF) == 0;
+        QVERIFY2(black > 500 && black < rgb.width() * rgb.height() / 4,
+                 qPrintable(QString::number(black)));
+        const QString xml = QString::fromUtf8(zipEntry(ui.dialogs->opened[0], "word/document.xml"));
+        QVERIFY(!xml.contains(QStringLiteral("Таблица нагрузок.")));
+
+        ui.click("rbCalc1");
+        ui.click("BCalc");
+        ui.click("Button1");
+        const QString general =
+            QString::fromUtf8(zipEntry(ui.dialogs->opened.value(1), "word/document.xml"));
+        QVERIFY(general.contains(QStringLiteral(">Таблица нагрузок.</w:t>")));
+        QVERIFY(general.contains(QStringLiteral(">250</w:t>")));
+        QVERIFY(!general.contains(QStringLiteral(">Параметр</w:t>")));
+
+        if (officeProgram().isEmpty())
+            QSKIP("soffice (libreoffice-writer-nogui) is not installed: the documents are not "
+                  "read back by a word processor");
+        const QString pdf = convertWithOffice(ui.dialogs->opened[0], scratchDir());
+        QVERIFY2(!pdf.isEmpty(), "the word processor did not convert the document");
+        expectRafterReport(pdf);
+        ui.click("rbCalc2");
+        ui.click("BCalc");
+        const QString own = scratchDir() + QStringLiteral("/rafter.pdf");
+        ui.dialogs->fileAnswers << own;
+        ui.click("bReportPdf");
+        QVERIFY(ui.dialogs->shown.empty());
+        expectRafterReport(own);
     }
 
     // Markup characters and a control character in a text reach the reader as text.

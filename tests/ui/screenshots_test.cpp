@@ -98,6 +98,7 @@ private slots:
     void saveDialogInRussian();
     void referencePageAndStrip();
     void reports();
+    void simpleReports();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -238,6 +239,36 @@ void ScreenshotsTest::reports() {
     QVERIFY(!calculation.isEmpty() && !selection.isEmpty());
     savePdfPages(calculation, QStringLiteral("report-calculation-docx"));
     savePdfPages(selection, QStringLiteral("report-selection-docx"));
+}
+
+// The calculation report of a rafter with both cantilevers checked on "Упрощенная схема":
+// the document as the word processor prints it, and the program's own PDF.
+void ScreenshotsTest::simpleReports() {
+    UiWindow ui;
+    ui.window->pages()->setCurrentIndex(1);
+    ui.click("sb1lr");
+    const std::pair<const char*, const char*> texts[] = {
+        {"leConsoleLeft", "0,8"}, {"leProlet1", "5"}, {"leConsoleRight", "0,5"},
+        {"leHeight", "2,5"},      {"leNagr", "180"},  {"leBeamStep", "0,6"}};
+    for (const auto& [field, text] : texts)
+        ui.type(field, QString::fromUtf8(text));
+    savePage(ui, QStringLiteral("simple-report"), 1);
+    typicalBeamOnTheDesignPage(ui);
+    ui.click("rbCalc2");
+    ui.click("BCalc");
+    ui.click("Button1");
+    QTemporaryDir scratch;
+    const QString own = scratch.filePath(QStringLiteral("simple.pdf"));
+    ui.dialogs->fileAnswers << own;
+    ui.click("bReportPdf");
+    QVERIFY(ui.dialogs->shown.empty());
+    QCOMPARE(ui.dialogs->opened.size(), 1);
+    savePdfPages(own, QStringLiteral("report-simple-pdf"));
+    if (officeProgram().isEmpty())
+        QSKIP("soffice (libreoffice-writer-nogui) is not installed: no pages of the .docx");
+    const QString docx = convertWithOffice(ui.dialogs->opened[0], scratch.path());
+    QVERIFY(!docx.isEmpty());
+    savePdfPages(docx, QStringLiteral("report-simple-docx"));
 }
 
 QTEST_MAIN(ScreenshotsTest)

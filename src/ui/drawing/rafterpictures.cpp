@@ -1,5 +1,7 @@
 #include "rafterpictures.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <optional>
 
@@ -113,6 +115,14 @@ void drawProjections(Canvas& c, const Layout& l, const std::vector<SimpleLength>
 
 } // namespace
 
+RafterPictureInput RafterPictureOf(int scheme) {
+    RafterPictureInput picture;
+    for (const SimpleMember& m : SimpleMembers(scheme))
+        picture.members.push_back(m.field);
+    picture.nodeKinds = SimpleNodeKinds(scheme);
+    return picture;
+}
+
 void DrawRafterPicture(Canvas& canvas, const RafterPictureInput& input) {
     canvas.setBrush(kWhite);
     canvas.fillRect(0, 0, canvas.width(), canvas.height());
@@ -141,6 +151,35 @@ QImage RafterPicture(const RafterPictureInput& input) {
     QImage image(kRafterPictureWidth, kRafterPictureHeight, QImage::Format_RGB32);
     Canvas canvas(image);
     DrawRafterPicture(canvas, input);
+    return image;
+}
+
+void DrawRafterReportPicture(Canvas& canvas, const RafterReportInput& input) {
+    canvas.setBrush(kWhite);
+    canvas.fillRect(0, 0, canvas.width(), canvas.height());
+    // the button's drawing, each pixel doubled, so the report shows exactly that scheme
+    const QImage scheme = RafterPicture(input.scheme)
+                              .scaled(2 * kRafterPictureWidth, 2 * kRafterPictureHeight,
+                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    {
+        QPainter painter(&canvas.image());
+        painter.drawImage(0, 0, scheme);
+    }
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(14);
+    canvas.setFont(font);
+    canvas.setFontColour(kBlack);
+    int y = kRafterFiguresTop;
+    for (const std::string& line : input.figures) {
+        canvas.textOut(kRafterFiguresLeft, y, QString::fromStdString(line));
+        y += kRafterFigureLine;
+    }
+}
+
+QImage RafterReportPicture(const RafterReportInput& input) {
+    QImage image(kRafterReportWidth, kRafterReportHeight, QImage::Format_RGB32);
+    Canvas canvas(image);
+    DrawRafterReportPicture(canvas, input);
     return image;
 }
 

@@ -1,6 +1,8 @@
 #include "reportpictures.h"
 
 #include "canvas.h"
+#include "rafterpictures.h"
+#include "schemeinputs.h"
 
 #include <QBuffer>
 
@@ -48,6 +50,11 @@ Picture SchemeReportPicture(const QImage& schemeImage) {
     const int width = std::max(0, schemeImage.width() - 2 * kReportPictureMargin);
     return picture(BlackAndWhite(
         schemeImage.copy(kReportPictureMargin, 0, width, schemeImage.height()), kFaceColour));
+}
+
+Picture SimpleSchemeReportPicture(const SimplePageTexts& page) {
+    return picture(BlackAndWhite(
+        RafterReportPicture({RafterPictureOf(page.scheme), SimpleSchemeFigures(page)})));
 }
 
 Picture ChartReportPicture(const QImage& chart) {

@@ -3,6 +3,7 @@
 /// The pictures of the two reports, taken from the window's pictures and encoded as PNG.
 
 #include "document.h"
+#include "simplescheme.h"
 
 #include <QImage>
 
@@ -24,6 +25,10 @@ std::string PngBytes(const QImage& image);
 /// height, black and white on white paper (the window's face colour behind the drawing
 /// counts as paper, or the whole background would print black).
 Picture SchemeReportPicture(const QImage& schemeImage);
+
+/// The calculation report's picture of a check on the simplified scheme: the chosen scheme's
+/// drawing with the page's lengths, height, angle, load and spacing, black and white.
+Picture SimpleSchemeReportPicture(const SimplePageTexts& page);
 
 /// The selection report's picture: the whole chart, in colour, one to one.
 Picture ChartReportPicture(const QImage& chart);

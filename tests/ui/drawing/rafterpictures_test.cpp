@@ -1,5 +1,6 @@
 #include "pixels.h"
 #include "rafterpictures.h"
+#include "reportpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,51 @@ TEST(RafterPictures, NoSchemeLeavesThePictureWhite) {
         const QImage image = RafterPicture(in);
         EXPECT_EQ(image, blankImage(W, H, kWhite).convertToFormat(image.format()));
     }
+}
+
+// The report's picture of a checked rafter: the button's drawing of the chosen scheme twice as
+// large at the left, one line per figure beside it, one bit per pixel.
+TEST(RafterPictures, TheReportPictureIsTheSchemeDoubledWithItsFigures) {
+    SimplePageTexts page;
+    page.scheme = 2; // one span with the left cantilever
+    page.enabled = SimpleEnabledFields(2);
+    page.lengths = {"1", "6", "", "", ""};
+    page.height = "0,577";
+    page.angle = "5,5";
+    page.load = "150";
+    page.beamStep = "0,6";
+    const Picture picture = SimpleSchemeReportPicture(page);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(reinterpret_cast<const uchar*>(picture.png.data()),
+                                 static_cast<int>(picture.png.size()), "PNG"));
+    ASSERT_EQ(png.size(), QSize(kRafterReportWidth, kRafterReportHeight));
+    EXPECT_EQ(picture.width, png.width());
+    EXPECT_EQ(picture.height, png.height());
+    EXPECT_EQ(png.depth(), 1);
+    const QImage image = png.convertToFormat(QImage::Format_RGB32);
+
+    // the drawing: every pixel of the button's picture as a 2 x 2 block, white stays white
+    const QImage button = RafterPicture(RafterPictureOf(2));
+    for (int y = 0; y < 2 * H; ++y)
+        for (int x = 0; x < 2 * W; ++x)
+            ASSERT_EQ(at(image, x, y), at(button, x / 2, y / 2) == kWhite ? kWhite : kBlack)
+                << x << "," << y;
+    // the supports under x = 64 and 172 of the button, the beam from the cantilever's end
+    const std::vector<int> supports = supportColumns(button);
+    EXPECT_EQ(supports, (std::vector<int>{64, 172}));
+    EXPECT_TRUE(hasColourIn(image, kBlack, 80, 176, 84, 184));
+    EXPECT_FALSE(hasColourIn(image, kBlack, 200, 150, 220, 200));
+
+    // the figures: seven lines beside the drawing, nothing between or below
+    EXPECT_FALSE(hasColourIn(image, kBlack, 2 * W, 0, kRafterFiguresLeft, png.height()));
+    for (int line = 0; line < 7; ++line) {
+        const int top = kRafterFiguresTop + line * kRafterFigureLine;
+        EXPECT_TRUE(hasColourIn(image, kBlack, kRafterFiguresLeft, top, png.width(),
+                                top + kRafterFigureLine))
+            << line;
+    }
+    EXPECT_FALSE(hasColourIn(image, kBlack, kRafterFiguresLeft,
+                             kRafterFiguresTop + 7 * kRafterFigureLine, png.width(), png.height()));
 }
 
 } // namespace
