@@ -521,13 +521,23 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("two separators in line 1") << QByteArray(
             "4.9,1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n4\r\n3\r\n\r\n\r\n1\r\n7\r\n1\r\n50\r\n2\r\n");
+        // the general page's file: three loads on spans of 3 and 4,5 m, fixed at the right;
+        // it would put "Участок 1", "q" and "F" into the fields and disable every length
+        QTest::newRow("a general scheme file")
+            << QByteArray("3\r\n0\r\nF\r\n500\r\n1,2\r\n\r\n\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1\r\n"
+                          "0\r\nq\r\n100\r\n0\r\n3\r\n\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1\r\n"
+                          "1\r\nq\r\n150\r\n1\r\n2\r\n\xD3\xF7\xE0\xF1\xF2\xEE\xEA 2\r\n"
+                          "2\r\n3\r\n4,5\r\n0\r\n1\r\n");
     }
     void brokenFilesChangeNothing() {
         QFETCH(QByteArray, bytes);
-        click("sb1");
+        click("sb2l");
+        type("leConsoleLeft", "1");
         type("leProlet1", "6");
+        type("leProlet2", "4");
         type("leHeight", "1");
         type("leBeamStep", "1");
+        QVERIFY(!label("labM")->text().isEmpty());
         const Snapshot before = snapshot();
         m_dialogs.openPath = writeFile("broken.txt", bytes);
         click("Button3");
