@@ -523,7 +523,10 @@ void GeneralPage::bDeleteClick() {
         next.selectedLoad = k;
     else
         next.selectedLoad = count > 0 ? k - 1 : -1;
-    commit(next, false);
+    // The row that moves into the selection is what "Изменить" overwrites next: the editor
+    // shows it, not the deleted load's values.
+    if (commit(next, false) && k >= 0)
+        ShowLoadInEditor();
 }
 
 void GeneralPage::bClearClick() {

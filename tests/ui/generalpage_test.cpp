@@ -48,6 +48,7 @@ private slots:
     void partialLoadToTheSpanEndInDecimals();
     void rowsSortByCaptionText();
     void deletingLoads();
+    void afterADeletionTheEditorShowsTheSelectedRow();
 };
 
 void GeneralPageTest::typicalUse_data() {
@@ -549,6 +550,40 @@ void GeneralPageTest::deletingLoads() {
     QCOMPARE(ui.state().MaxM, 0.0f);
     // an unloaded beam has no ordinates below the axes
     QVERIFY(!anyDrawn(ui.picture(), QRect(30, 220, 563, 60)));
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+// After a deletion the row that moved into the selection is shown in the editor, so
+// "Изменить" right after it rewrites that row with its own values, never with the deleted
+// load's.
+void GeneralPageTest::afterADeletionTheEditorShowsTheSelectedRow() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    ui.addLoad("RBF", {QStringLiteral("800"), QStringLiteral("1,5")});
+    ui.addLoad("RBF", {QStringLiteral("500"), QStringLiteral("2")});
+    ui.addLoad("RBq", {QStringLiteral("300"), QStringLiteral("0,5"), QStringLiteral("2")});
+    const QList<QStringList> rows = ui.loads();
+
+    ui.selectLoad(1); // F 800
+    ui.click("bDelete");
+    QCOMPARE(ui.selectedLoad(), 1); // F 500 moved in
+    QVERIFY(ui.find<QRadioButton>("RBF")->isChecked());
+    QCOMPARE(ui.edit("LEValF")->text(), QStringLiteral("500"));
+    QCOMPARE(ui.edit("LEXF")->text(), QStringLiteral("2"));
+    ui.click("bEdit");
+    QCOMPARE(ui.loads(), (QList<QStringList>{rows[0], rows[2], rows[3]}));
+
+    // the last row goes: the one before it is selected and shown, of another type
+    ui.selectLoad(2);
+    ui.click("bDelete");
+    QCOMPARE(ui.selectedLoad(), 1);
+    ui.click("bDelete");
+    QCOMPARE(ui.selectedLoad(), 0);
+    QVERIFY(ui.find<QRadioButton>("RBqF")->isChecked());
+    QCOMPARE(ui.edit("LEValqF")->text(), QStringLiteral("100"));
+    ui.click("bEdit");
+    QCOMPARE(ui.loads(), (QList<QStringList>{rows[0]}));
     QVERIFY(ui.dialogs->shown.empty());
 }
 
