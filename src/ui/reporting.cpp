@@ -90,10 +90,14 @@ void Reporting::openAsNewDocument(const ReportDocument& document, const QString&
     if (failed(path ? nullptr : &path.error()))
         return;
     const QString file = qs(*path);
-    if (!m_dialogs.openDocument(file))
-        m_dialogs.message(QStringLiteral("Не найдено приложение, открывающее документ. Документ "
-                                         "сохранен в файле \"%1\".")
-                              .arg(QDir::toNativeSeparators(file)));
+    const QString shown = QDir::toNativeSeparators(file);
+    OpenFailureTexts failure;
+    failure.noApplication = QStringLiteral("Не найдено приложение, открывающее документ. "
+                                           "Документ сохранен в файле \"%1\".")
+                                .arg(shown);
+    failure.failed =
+        QStringLiteral("Не удалось открыть документ. Документ сохранен в файле \"%1\".").arg(shown);
+    m_dialogs.openDocument(file, failure);
 }
 
 void Reporting::saveAsPdf(const ReportDocument& document, const QString& name) {

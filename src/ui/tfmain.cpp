@@ -187,9 +187,12 @@ void TFMain::FormCreate() {
 
 void TFMain::Label11Click() {
     const QUrl url(m_web, QUrl::StrictMode);
-    if (url.isValid() &&
-        (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        m_dialogs->openUrl(url);
+    if (!url.isValid() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return;
+    const QString said =
+        QStringLiteral("Не удалось открыть адрес %1 в браузере.").arg(url.toDisplayString());
+    m_dialogs->openUrl(url, {said, said});
 }
 
 void TFMain::openSchemeFile(const QString& path) {

@@ -234,6 +234,20 @@ private slots:
                  qPrintable(ui.dialogs->only()));
     }
 
+    // An opener that was found but failed is told apart from none at all; both name the
+    // written document.
+    void aFailingOpenerIsSaidWithTheFile() {
+        UiWindow ui;
+        ui.dialogs->openerFails = true;
+        checkTypical(ui);
+        ui.click("Button1");
+        const QString path = ui.dialogs->opened.value(0);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(ui.dialogs->only(),
+                 QStringLiteral("Не удалось открыть документ. Документ сохранен в файле \"%1\".")
+                     .arg(path));
+    }
+
     void pdfIsSavedWhereTheUserChooses() {
         UiWindow ui;
         checkTypical(ui);

@@ -49,8 +49,8 @@ public:
         filter = f;
         return openPath;
     }
-    void openUrl(const QUrl&) override {}
-    bool openDocument(const QString&) override { return false; }
+    void openUrl(const QUrl&, const OpenFailureTexts&) override {}
+    void openDocument(const QString&, const OpenFailureTexts&) override {}
 };
 
 const char* const kButtons[] = {"sb1",   "sb1l", "sb1lr", "sb2",  "sb2l",
