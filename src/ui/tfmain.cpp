@@ -12,6 +12,7 @@
 #include "simplepage.h"
 #include "svgpicture.h"
 #include "textfile.h"
+#include "widgethelpers.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -197,13 +198,18 @@ void TFMain::Label11Click() {
 
 void TFMain::openSchemeFile(const QString& path) {
     const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
-    if (bytes && LooksLikeSimpleScheme(*bytes)) {
+    if (!bytes) {
+        // missing, not a file, no access: the file and the cause, not a word on its content
+        m_dialogs->error(qs(bytes.error().message));
+        return;
+    }
+    if (LooksLikeSimpleScheme(*bytes)) {
         PageControl2->setCurrentWidget(m_simple);
         m_simple->loadSchemeFile(path);
         return;
     }
-    // A general scheme, or a file that cannot be read: the general page's load judges it
-    // and shows its message.
+    // A general scheme, or a file of neither kind: the general page's load judges it and
+    // shows its message.
     PageControl2->setCurrentWidget(m_general);
     m_general->loadSchemeFile(path);
 }
