@@ -382,6 +382,30 @@ private slots:
         nothingLeft(QString::fromUtf8(kSimpleTooLongText));
     }
 
+    // An angle above 90 degrees gave "Длина балки: -12,000 м." and negative forces: the
+    // length line says the angle's range instead, in red, and nothing is solved for it.
+    void angleOutOfRangeIsSaidInRed() {
+        const QColor normal = label("Label24")->palette().color(QPalette::WindowText);
+        click("rbAngle");
+        type("leProlet1", "6");
+        type("leBeamStep", "1");
+        for (const char* angle : {"100", "180", "90,5"}) {
+            retype("leAngle", angle);
+            QCOMPARE(label("Label24")->text(), QString::fromUtf8(kAngleRangeText));
+            QCOMPARE(label("Label24")->palette().color(QPalette::WindowText), QColor(Qt::red));
+            QCOMPARE(field("leHeight")->text(), QString());
+            QCOMPARE(label("labQ")->text(), QString());
+            QVERIFY(m_state.ProletsSimple.empty());
+            QCOMPARE(m_state.SimpleRefusal, std::string(kAngleRangeText));
+        }
+        QVERIFY(m_dialogs.messages.isEmpty() && m_dialogs.errors.isEmpty()); // no box per key
+        retype("leAngle", "30");
+        QCOMPARE(label("Label24")->text(), QString("Длина балки: 6,928 м."));
+        QCOMPARE(label("Label24")->palette().color(QPalette::WindowText), normal);
+        QVERIFY(m_state.SimpleRefusal.empty());
+        QCOMPARE(m_state.ProletsSimple.size(), std::size_t(1));
+    }
+
     // At 90 degrees (or near it) the height follows as an empty field and the length label
     // says that the angle is too steep; no exponent text is shown or saved.
     void steepAngleLeavesNoExponentText() {
