@@ -3,7 +3,9 @@
 
 #include "uitest.h"
 
+#include <QLabel>
 #include <QLocale>
+#include <QTabWidget>
 
 using namespace plankora;
 using namespace plankora::ui;
@@ -49,6 +51,8 @@ private slots:
     void rowsSortByCaptionText();
     void deletingLoads();
     void afterADeletionTheEditorShowsTheSelectedRow();
+    void aMechanismIsSaidOnThePageAndByTheCheck_data();
+    void aMechanismIsSaidOnThePageAndByTheCheck();
 };
 
 void GeneralPageTest::typicalUse_data() {
@@ -585,6 +589,57 @@ void GeneralPageTest::afterADeletionTheEditorShowsTheSelectedRow() {
     ui.click("bEdit");
     QCOMPARE(ui.loads(), (QList<QStringList>{rows[0]}));
     QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::aMechanismIsSaidOnThePageAndByTheCheck_data() {
+    QTest::addColumn<int>("spans");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::newRow("hinge and free end") << 1 << int(supHinge) << int(supConsole);
+    QTest::newRow("free and hinge end") << 1 << int(supConsole) << int(supHinge);
+    QTest::newRow("free ends") << 1 << int(supConsole) << int(supConsole);
+    QTest::newRow("two cantilevers") << 2 << int(supConsole) << int(supConsole);
+}
+
+// A loaded mechanism has no diagrams: the page says why where they would be, and the check
+// names the supports instead of a load that is missing.
+void GeneralPageTest::aMechanismIsSaidOnThePageAndByTheCheck() {
+    QFETCH(int, spans);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    UiWindow ui;
+    for (int i = 0; i < spans; ++i)
+        ui.addSpan(QStringLiteral("3"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    auto* note = ui.find<QLabel>("lMechanism");
+    QVERIFY(!note->isVisible());
+    ui.setSupport("RGLeft", left);
+    ui.setSupport("RGRight", right);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QStringLiteral("Расчетная схема геометрически изменяема: нагрузку не может "
+                            "воспринять."));
+    QVERIFY(ui.dialogs->shown.empty());
+
+    ui.window->pages()->setCurrentIndex(2);
+    auto* width = ui.find<QComboBox>("cbB");
+    width->setCurrentIndex(width->findText(QStringLiteral("100")));
+    auto* height = ui.find<QComboBox>("cbH");
+    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+    ui.click("BCalc");
+    QCOMPARE(ui.dialogs->only(),
+             QStringLiteral("Расчетная схема геометрически изменяема. Измените опоры."));
+    QVERIFY(!ui.state().Calculated);
+
+    // fixed at the left, the beam stands: the note goes and the check runs
+    ui.window->pages()->setCurrentIndex(0);
+    ui.setSupport("RGLeft", supFixed);
+    QVERIFY(!note->isVisible());
+    ui.dialogs->clear();
+    ui.window->pages()->setCurrentIndex(2);
+    ui.click("BCalc");
+    QVERIFY2(ui.dialogs->shown.empty(), qPrintable(ui.dialogs->only()));
+    QVERIFY(ui.state().Calculated);
 }
 
 QTEST_MAIN(GeneralPageTest)
