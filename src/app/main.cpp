@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plankora"));
@@ -24,12 +26,16 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("Файл расчетной схемы (общей или упрощенной)"),
                                  QStringLiteral("[file]"));
     parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::cerr << "plankora: можно открыть только один файл.\n";
+        return 2;
+    }
 
     plankora::ui::TFMain window;
     window.show();
     // A scheme file from the command line is opened once the window is on screen, so that
     // its messages appear over it; a file that cannot be read leaves the empty scheme.
-    const QStringList files = parser.positionalArguments();
     if (!files.isEmpty()) {
         const QString path = files.constFirst();
         QTimer::singleShot(0, &window, [&window, path] { window.openSchemeFile(path); });

@@ -17,6 +17,7 @@ namespace {
 
 const char* const kUsage =
     "Использование:\n"
+    "  plankora-cli --help | -h | --version\n"
     "  plankora-cli solve ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n"
     "  plankora-cli solve --simple ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n";
 
@@ -38,6 +39,14 @@ int main(int argc, char** argv) {
     }
     const std::string command = args.front();
     args.erase(args.begin());
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage << plankora::cli::kDesignUsage << reportUsage();
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "plankora-cli " PLANKORA_VERSION "\n";
+        return 0;
+    }
     if (command == "solve" && plankora::cli::isSimpleSolve(args))
         return plankora::cli::runSolveSimple(args);
     if (command == "solve")

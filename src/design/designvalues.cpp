@@ -1,5 +1,6 @@
 #include "designvalues.h"
 
+#include "generalscheme.h"
 #include "maxima.h"
 #include "numtext.h"
 
@@ -55,6 +56,9 @@ std::optional<Error> readDesignForces(const std::vector<TProlet>& prolets, bool 
                                       DesignRead& out) {
     if (prolets.empty())
         return inputError("Задайте расчетную схему.");
+    // a mechanism carries no load: its zero moment is no missing load
+    if (!simplified && IsGeometricallyChangeable(prolets))
+        return inputError(kMechanismMessage);
     const Maxima forces =
         LargestForces(prolets, simplified ? MomentMaxima::samples : MomentMaxima::running);
     out.MaxM = forces.M;

@@ -3,16 +3,23 @@
 #include "simplefile.h"
 #include "textfile.h"
 
-#include <vector>
+#include <array>
+#include <string_view>
 
 namespace plankora {
 
 bool LooksLikeSimpleScheme(const std::string& bytes) {
-    const std::vector<std::string> lines = SplitLines(bytes);
-    if (lines.size() < static_cast<std::size_t>(kSimpleSchemeLines))
-        return false;
+    // only the first sixteen lines are looked at, without copying a long file's lines
+    std::array<std::string_view, kSimpleSchemeLines> lines;
+    LineReader reader(bytes);
+    for (std::string_view& line : lines) {
+        const auto next = reader.next();
+        if (!next)
+            return false;
+        line = *next;
+    }
     const auto isFlag = [&lines](std::size_t lineNumber) {
-        const std::string& text = lines[lineNumber - 1];
+        const std::string_view text = lines[lineNumber - 1];
         return text == "0" || text == "1";
     };
     for (std::size_t line = 2; line <= 6; ++line)

@@ -3,6 +3,7 @@
 #include "cp1251.h"
 #include "generalfile.h"
 #include "numtext.h"
+#include "schemekind.h"
 #include "textfile.h"
 
 #include <array>
@@ -36,6 +37,10 @@ std::string WriteSimpleScheme(const SimplePageTexts& page) {
 }
 
 Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalSeparator) {
+    // A general scheme file (or anything else without the states of a simplified one) would
+    // fill the page with load texts and disable every field: it is not this page's file.
+    if (!LooksLikeSimpleScheme(bytes))
+        return loadFailed();
     // only the lines the file holds are looked at, and converted once they all are there and
     // line 1 (a number, the same in either encoding) reads
     std::array<std::string_view, kSimpleSchemeLines> raw;

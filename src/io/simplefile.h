@@ -19,11 +19,13 @@ inline constexpr int kSimpleSchemeLines = 16;
 /// written exactly as shown, also those of disabled fields.
 std::string WriteSimpleScheme(const SimplePageTexts& page);
 
-/// Parses and checks the file (Windows-1251 bytes) before anything is applied: it needs at
-/// least sixteen lines and a number (with `decimalSeparator`) in line 1, else the error is
-/// kLoadFailedMessage. The scheme is the number of line 1 truncated toward zero when that
-/// is 1..9 and 0 otherwise (the page then keeps its scheme). An enabled state is on only for
-/// the text "1"; H is fixed only for the text "0" in line 14. Other texts are not checked.
+/// Parses and checks the file (Windows-1251 bytes) before anything is applied: it must have
+/// the shape of a simplified scheme (LooksLikeSimpleScheme: at least sixteen lines, lines 2
+/// to 6 and 14 each "0" or "1") and a number (with `decimalSeparator`) in line 1, else the
+/// error is kLoadFailedMessage; so a general scheme file is refused. The scheme is the
+/// number of line 1 truncated toward zero when that is 1..9 and 0 otherwise (the page then
+/// keeps its scheme). An enabled state is on for "1"; H is fixed for "0" in line 14. The
+/// texts of lines 7 to 16 are not checked.
 /// The result's decimal separator is `decimalSeparator`.
 Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalSeparator);
 

@@ -21,6 +21,14 @@ bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport) {
     return spanCount == 2 && leftSupport == supConsole && rightSupport == supConsole;
 }
 
+bool IsGeometricallyChangeable(const std::vector<TProlet>& prolets) {
+    for (const TProlet& p : prolets)
+        if (p.kind == skNone)
+            return true; // a lone span free at one end, hinged or free at the other
+    // two cantilevers balanced on their one support
+    return prolets.size() == 2 && prolets[0].kind == skFreeFixed && prolets[1].kind == skFixedFree;
+}
+
 std::vector<std::string> NoteTexts(const GeneralSolution& solution,
                                    const std::vector<LoadRow>& rows) {
     std::vector<std::string> texts;

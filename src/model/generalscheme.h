@@ -45,4 +45,15 @@ std::vector<std::string> NoteTexts(const GeneralSolution& solution,
 /// True when the configuration of spans and end supports is never solved.
 bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport);
 
+/// The note of a scheme that is a mechanism, and the refusal of a design check on it.
+inline const char* const kMechanismNote =
+    "Расчетная схема геометрически изменяема: нагрузку не может воспринять.";
+inline const char* const kMechanismMessage =
+    "Расчетная схема геометрически изменяема. Измените опоры.";
+
+/// True when spans, as a solve builds them, form a mechanism that carries no load: the
+/// refused configurations with at least one span (a lone span free at one end and not
+/// fixed at the other; two cantilevers on one support). Told from the span kinds alone.
+bool IsGeometricallyChangeable(const std::vector<TProlet>& prolets);
+
 } // namespace plankora

@@ -63,11 +63,16 @@ SimpleSolution abandoned() {
     return SimpleSolution{};
 }
 
-SimpleSolution refused() {
+SimpleSolution refused(const char* why) {
     SimpleSolution s;
     s.outcome = SimpleOutcome::Refused;
-    s.labM = kSimpleTooLongText;
+    s.labM = why;
     return s;
+}
+
+// Degrees from 0 to 90: a steeper or a negative angle turns the beam's lengths negative.
+bool angleInRange(float alpha) {
+    return alpha >= 0.0f && alpha <= 90.0f;
 }
 
 } // namespace
@@ -196,6 +201,8 @@ SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
     auto b = readFloat(page.beamStep, sep);
     if (!alpha || !q || !b)
         return abandoned();
+    if (!angleInRange(*alpha))
+        return refused(kAngleRangeText);
     const Inclination incl = inclination(*alpha);
     const auto lengths = inclinedLengths(page, incl.c);
     if (!lengths)
@@ -204,7 +211,7 @@ SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
     // angle at or near 90 degrees makes any member so) is refused with a clear word.
     for (long double L : *lengths) {
         if (!(std::fabs(L) <= static_cast<long double>(kMaxSpanLength)))
-            return refused();
+            return refused(kSimpleTooLongText);
     }
     // kg/m across the axis per metre of the beam: q*b per metre of projection, times
     // cos(alpha) per metre of the beam, times cos(alpha) for the component across it.
@@ -229,6 +236,13 @@ SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
     return s;
 }
 
+Status CheckSimpleAngle(const SimplePageTexts& page) {
+    auto alpha = readFloat(page.angle, page.decimalSeparator);
+    if (alpha && !angleInRange(*alpha))
+        return Error{ErrorKind::input, kAngleRangeText};
+    return Done{};
+}
+
 std::optional<std::string> AngleFromHeight(const SimplePageTexts& page) {
     auto base = readBase(page);
     auto H = readFloat(page.height, page.decimalSeparator);
@@ -245,6 +259,8 @@ std::optional<std::string> HeightFromAngle(const SimplePageTexts& page) {
     auto alpha = readFloat(page.angle, page.decimalSeparator);
     if (!base || !alpha)
         return std::nullopt;
+    if (!angleInRange(*alpha))
+        return std::string(); // no height follows from such an angle
     const double arg = static_cast<double>(*alpha * kPi * kDegToRad);
     const float H = static_cast<float>(std::tan(static_cast<long double>(arg)) * *base); // m
     // At or near 90 degrees the height has no plain text: the field is left empty rather
@@ -272,6 +288,8 @@ std::string ShowBeamLength(const SimplePageTexts& page) {
     auto alpha = readFloat(page.angle, sep);
     if (!alpha)
         return kBeamLengthCaption;
+    if (!angleInRange(*alpha))
+        return kAngleRangeText;
     const float sum = static_cast<float>(part[slConsoleLeft] + part[slConsoleRight] +
                                          part[slProlet1] + part[slProlet2] + part[slProlet3]);
     const double arg = static_cast<double>(*alpha * kPi * kDegToRad);

@@ -5,6 +5,7 @@
 /// beam's inclined length.
 
 #include "beam.h"
+#include "result.h"
 
 #include <array>
 #include <cstdint>
@@ -48,12 +49,13 @@ struct SimplePageTexts {
 enum class SimpleOutcome {
     Cleared,   ///< a required field is empty: no scheme yet, both labels empty
     Abandoned, ///< a text is not a number or the arithmetic failed: no scheme, labels empty
-    Refused,   ///< a member would be longer than the solver takes: labM says so, labQ empty
+    Refused,   ///< the angle is out of range or a member would be longer than the solver takes:
+               ///< labM says which, labQ empty
     Solved,    ///< lists, maxima and labels are the new solution
 };
 
 /// Result of SolveSimpleScheme. Lists and maxima are empty and zero, the labels empty, unless
-/// Solved; labM of a Refused run is kSimpleTooLongText.
+/// Solved; labM of a Refused run is kAngleRangeText or kSimpleTooLongText.
 struct SimpleSolution {
     SimpleOutcome outcome = SimpleOutcome::Abandoned;
     std::vector<TProlet> prolets;        ///< one per member, left to right
@@ -67,6 +69,14 @@ struct SimpleSolution {
 /// The text labM shows when a member would be longer than the solver takes.
 inline const char* const kSimpleTooLongText =
     "Расчет невозможен: длина элемента балки больше 1000 м.";
+
+/// The refusal of an angle below 0 or above 90 degrees (a negative length along the beam
+/// otherwise); at 90 degrees itself the beam is too steep for a length.
+inline const char* const kAngleRangeText = "Угол наклона должен быть от 0 до 90 градусов.";
+
+/// An input error with kAngleRangeText when the angle reads as a number below 0 or above 90
+/// degrees; Done otherwise (an empty or non-numeric angle is judged where it is used).
+Status CheckSimpleAngle(const SimplePageTexts& page);
 
 /// The caption of the beam-length label without a value.
 inline const char* const kBeamLengthCaption = "Длина балки:";
@@ -102,13 +112,13 @@ std::optional<std::string> AngleFromHeight(const SimplePageTexts& page);
 
 /// The height difference that follows from the angle and the base, written with 3
 /// decimals; nothing when a text is not a number; an empty text when the angle is so
-/// close to 90 degrees that the height has no plain number text.
+/// close to 90 degrees that the height has no plain number text, or out of range.
 std::optional<std::string> HeightFromAngle(const SimplePageTexts& page);
 
 /// The caption of the beam-length label: the inclined length of every enabled member,
 /// cantilevers included, with 3 decimals; the bare caption when a text is not a number;
 /// kBeamTooSteepText when the angle is so close to 90 degrees that the length has no
-/// plain number text.
+/// plain number text; kAngleRangeText alone for an angle out of range.
 std::string ShowBeamLength(const SimplePageTexts& page);
 
 } // namespace plankora

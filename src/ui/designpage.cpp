@@ -207,8 +207,17 @@ QWidget* DesignPage::control(InputField field) const {
     return nullptr;
 }
 
+bool DesignPage::simpleSchemeRefused() {
+    if (rbCalc1->isChecked() || m_state.SimpleRefusal.empty())
+        return false;
+    m_dialogs.message(qs(m_state.SimpleRefusal));
+    return true;
+}
+
 void DesignPage::BCalcClick() {
     m_state.Calculated = false;
+    if (simpleSchemeRefused())
+        return;
     const bool simplified = !rbCalc1->isChecked();
     CheckOutcome out = RunCheck(input(), chosenSpans(), simplified);
     if (!takeRead(out.read, out.failure))
@@ -227,6 +236,8 @@ void DesignPage::BCalcClick() {
 
 void DesignPage::bPodborClick() {
     m_state.Calculated = false;
+    if (simpleSchemeRefused())
+        return;
     const bool simplified = !rbCalc1->isChecked();
     SelectionOutcome out = RunSelection(input(), chosenSpans(), simplified);
     if (!takeRead(out.read, out.failure))

@@ -67,6 +67,8 @@ private:
     void buildPdfMenu();
     void connectHandlers();
     const std::vector<TProlet>& chosenSpans() const;
+    /// With "Упрощенная схема" chosen and that scheme refused, says why; true then.
+    bool simpleSchemeRefused();
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
     bool takeRead(const DesignRead& read, const std::optional<Error>& failure);
     /// The control of a design input; null for none.

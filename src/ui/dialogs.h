@@ -8,6 +8,12 @@
 
 namespace plankora::ui {
 
+/// What the window says when the desktop does not open a document or a web address.
+struct OpenFailureTexts {
+    QString noApplication; ///< nothing was found to open it
+    QString failed;        ///< the application started for it reported a failure
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -23,11 +29,11 @@ public:
                                  const QString& defaultSuffix) = 0;
     /// Open dialog; returns the chosen path or an empty string when cancelled.
     virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
-    /// Opens a web address with the desktop's default browser.
-    virtual void openUrl(const QUrl& url) = 0;
-    /// Opens a finished document with the desktop's application for its kind; false when
-    /// nothing could open it.
-    virtual bool openDocument(const QString& path) = 0;
+    /// Hands a web address to the desktop's default browser and returns at once; when the
+    /// desktop answers that it could not open it, shows the matching text with message().
+    virtual void openUrl(const QUrl& url, const OpenFailureTexts& failure) = 0;
+    /// The same for a finished document and the desktop's application for its kind.
+    virtual void openDocument(const QString& path, const OpenFailureTexts& failure) = 0;
 };
 
 } // namespace plankora::ui

@@ -94,6 +94,7 @@ GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter&
     placePicture(Image2, PartialLoadPicture());
     placePicture(Image1, PointLoadPicture());
     iInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    lMechanism->setText(QString::fromUtf8(kMechanismNote));
     setUpLoadTable();
     // The three editor panels lie on top of each other; the checked type shows its own.
     showLoadPanel(Panel8);
@@ -237,6 +238,8 @@ Status GeneralPage::tryCommit(const PageScheme& next, bool refreshSpanCombo) {
     // calculation for it to speak of, so it goes with the diagrams and the maxima.
     iInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
     lInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
+    // A mechanism is said where its diagrams would be, instead of an empty area.
+    lMechanism->setVisible(IsGeometricallyChangeable(solution.prolets));
     Image3->update();
     return Done{};
 }
@@ -523,7 +526,10 @@ void GeneralPage::bDeleteClick() {
         next.selectedLoad = k;
     else
         next.selectedLoad = count > 0 ? k - 1 : -1;
-    commit(next, false);
+    // The row that moves into the selection is what "Изменить" overwrites next: the editor
+    // shows it, not the deleted load's values.
+    if (commit(next, false) && k >= 0)
+        ShowLoadInEditor();
 }
 
 void GeneralPage::bClearClick() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTreeView>
@@ -97,12 +98,61 @@ QString QtDialogs::openFileName(const QString& filter, const QString& defaultSuf
     return dialog->selectedFiles().constFirst();
 }
 
-void QtDialogs::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+QtDialogs::~QtDialogs() {
+    for (const QPointer<QProcess>& opener : m_openers)
+        if (opener)
+            opener->disconnect();
 }
 
-bool QtDialogs::openDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void QtDialogs::openUrl(const QUrl& url, const OpenFailureTexts& failure) {
+    startOpener(url.toString(QUrl::FullyEncoded), failure);
+}
+
+void QtDialogs::openDocument(const QString& path, const OpenFailureTexts& failure) {
+    startOpener(path, failure);
+}
+
+namespace {
+
+// The opener's exit status for "no application or tool was found to open it".
+constexpr int kOpenerFoundNothing = 3;
+
+} // namespace
+
+void QtDialogs::startOpener(const QString& target, const OpenFailureTexts& failure) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Argument list, no shell: the target is one argument whatever characters it holds.
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({target});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    std::erase_if(m_openers, [](const QPointer<QProcess>& p) { return p.isNull(); });
+    m_openers.emplace_back(opener);
+    // A failed start reports only this error; a crash reports it and then finishes.
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [this, opener, failure](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         opener->deleteLater();
+                         message(failure.noApplication);
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [this, opener, failure](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status == QProcess::NormalExit && code == 0)
+                             return;
+                         const bool nothing =
+                             status == QProcess::NormalExit && code == kOpenerFoundNothing;
+                         message(nothing ? failure.noApplication : failure.failed);
+                     });
+    opener->start();
+#else
+    // Elsewhere the desktop's own call answers at once.
+    const QUrl url = QFileInfo(target).isAbsolute() ? QUrl::fromLocalFile(target) : QUrl(target);
+    if (!QDesktopServices::openUrl(url))
+        message(failure.noApplication);
+#endif
 }
 
 } // namespace plankora::ui

@@ -4,7 +4,11 @@
 
 #include "dialogs.h"
 
+#include <QPointer>
+#include <QProcess>
+
 #include <memory>
+#include <vector>
 
 class QFileDialog;
 class QWidget;
@@ -23,11 +27,22 @@ public:
     QString saveFileName(const QString& proposedName, const QString& filter,
                          const QString& defaultSuffix) override;
     QString openFileName(const QString& filter, const QString& defaultSuffix) override;
-    void openUrl(const QUrl& url) override;
-    bool openDocument(const QString& path) override;
+    /// Both start the desktop's opener (xdg-open) without waiting for it; its failure to
+    /// start, exit status 3 (no application found) or any other failure shows a message
+    /// when the opener has finished, while the window goes on.
+    void openUrl(const QUrl& url, const OpenFailureTexts& failure) override;
+    void openDocument(const QString& path, const OpenFailureTexts& failure) override;
+
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
+    /// Openers still running are let go: they no longer report to these dialogs.
+    ~QtDialogs() override;
 
 private:
+    void startOpener(const QString& target, const OpenFailureTexts& failure);
+
     QWidget* m_owner;
+    std::vector<QPointer<QProcess>> m_openers; ///< started and not finished yet
 };
 
 /// The program's open (`save` false) or save file dialog over `owner`: Qt's own dialog, so

@@ -13,6 +13,7 @@
 #include "widgethelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace plankora::ui {
@@ -83,28 +84,40 @@ void Reporting::openAsNewDocument(const ReportDocument& document, const QString&
     Result<std::string> bytes = DocxBytes(document);
     if (failed(bytes ? nullptr : &bytes.error()))
         return;
-    if (!m_folder) {
-        // one private folder of the user's temporary files for the run; the documents stay
-        // after the program ends, for the application that shows them
-        auto folder =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Plankora-XXXXXX"));
-        if (!folder->isValid()) {
-            m_dialogs.error(QStringLiteral("Не удалось создать папку для документа в \"%1\".")
-                                .arg(QDir::tempPath()));
-            return;
-        }
-        folder->setAutoRemove(false);
-        m_folder = std::move(folder);
-    }
+    if (!makeFolder())
+        return;
     Result<std::string> path =
         SaveUnderNewName(m_folder->path().toStdString(), name.toStdString(), ".docx", *bytes);
     if (failed(path ? nullptr : &path.error()))
         return;
     const QString file = qs(*path);
-    if (!m_dialogs.openDocument(file))
-        m_dialogs.message(QStringLiteral("Не найдено приложение, открывающее документ. Документ "
-                                         "сохранен в файле \"%1\".")
-                              .arg(QDir::toNativeSeparators(file)));
+    const QString shown = QDir::toNativeSeparators(file);
+    OpenFailureTexts failure;
+    failure.noApplication = QStringLiteral("Не найдено приложение, открывающее документ. "
+                                           "Документ сохранен в файле \"%1\".")
+                                .arg(shown);
+    failure.failed =
+        QStringLiteral("Не удалось открыть документ. Документ сохранен в файле \"%1\".").arg(shown);
+    m_dialogs.openDocument(file, failure);
+}
+
+bool Reporting::makeFolder() {
+    // A cleaner of temporary files may remove the folder while the program runs: the next
+    // document then gets a new one.
+    if (m_folder && QFileInfo(m_folder->path()).isDir())
+        return true;
+    // one private folder of the user's temporary files for the run; the documents stay
+    // after the program ends, for the application that shows them
+    auto folder =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Plankora-XXXXXX"));
+    if (!folder->isValid()) {
+        m_dialogs.error(QStringLiteral("Не удалось создать папку для документа в \"%1\".")
+                            .arg(QDir::tempPath()));
+        return false;
+    }
+    folder->setAutoRemove(false);
+    m_folder = std::move(folder);
+    return true;
 }
 
 void Reporting::saveAsPdf(const ReportDocument& document, const QString& name) {

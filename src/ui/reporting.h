@@ -56,6 +56,9 @@ private:
     ReportDocument selectionReport() const;
     /// Writes a new .docx named after `name` into the document folder and opens it.
     void openAsNewDocument(const ReportDocument& document, const QString& name);
+    /// The private folder of the documents, made when there is none (any more); false after
+    /// the message that it cannot be made.
+    bool makeFolder();
     void saveAsPdf(const ReportDocument& document, const QString& name);
     /// Shows a failure in the general error box; true when there was one.
     bool failed(const Error* error);

@@ -7,6 +7,7 @@
 #include "styledtext.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace plankora::ui {
@@ -23,6 +24,9 @@ struct SchemeState {
     float MaxMNeg = 0; ///< |most negative moment| of the last general solve
     float MaxMPos = 0;
     float MaxQ = 0; ///< kg
+    /// Why the simplified page's last run refused its scheme (an angle out of range, too
+    /// long a member); empty when it did not. A design run on that scheme says it.
+    std::string SimpleRefusal;
     bool Calculated = false;
     float SchemeScale = 0; ///< pixels per metre of the scheme picture
     /// The long results text of the last completed design check, which the hidden box

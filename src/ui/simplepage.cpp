@@ -166,7 +166,13 @@ void SimplePage::HeightFromAngle() {
 }
 
 void SimplePage::ShowBeamLength() {
-    Label24->setText(QString::fromStdString(plankora::ShowBeamLength(pageTexts())));
+    const SimplePageTexts texts = pageTexts();
+    Label24->setText(QString::fromStdString(plankora::ShowBeamLength(texts)));
+    // an angle out of range is said in red where the length would stand
+    QPalette colours = palette();
+    if (!CheckSimpleAngle(texts))
+        colours.setColor(QPalette::WindowText, Qt::red);
+    Label24->setPalette(colours);
 }
 
 void SimplePage::SolveSimpleScheme() {
@@ -179,6 +185,7 @@ void SimplePage::SolveSimpleScheme() {
     m_state.NodeKindsSimple = s.nodeKinds;
     m_state.MaxM = s.MaxM;
     m_state.MaxQ = s.MaxQ;
+    m_state.SimpleRefusal = s.outcome == SimpleOutcome::Refused ? s.labM : std::string();
     labM->setText(QString::fromStdString(s.labM));
     labQ->setText(QString::fromStdString(s.labQ));
 }

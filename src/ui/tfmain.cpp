@@ -12,6 +12,7 @@
 #include "simplepage.h"
 #include "svgpicture.h"
 #include "textfile.h"
+#include "widgethelpers.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -188,20 +189,28 @@ void TFMain::FormCreate() {
 
 void TFMain::Label11Click() {
     const QUrl url(m_web, QUrl::StrictMode);
-    if (url.isValid() &&
-        (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        m_dialogs->openUrl(url);
+    if (!url.isValid() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return;
+    const QString said =
+        QStringLiteral("Не удалось открыть адрес %1 в браузере.").arg(url.toDisplayString());
+    m_dialogs->openUrl(url, {said, said});
 }
 
 void TFMain::openSchemeFile(const QString& path) {
     const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
-    if (bytes && LooksLikeSimpleScheme(*bytes)) {
+    if (!bytes) {
+        // missing, not a file, no access: the file and the cause, not a word on its content
+        m_dialogs->error(qs(bytes.error().message));
+        return;
+    }
+    if (LooksLikeSimpleScheme(*bytes)) {
         PageControl2->setCurrentWidget(m_simple);
         m_simple->loadSchemeFile(path);
         return;
     }
-    // A general scheme, or a file that cannot be read: the general page's load judges it
-    // and shows its message.
+    // A general scheme, or a file of neither kind: the general page's load judges it and
+    // shows its message.
     PageControl2->setCurrentWidget(m_general);
     m_general->loadSchemeFile(path);
 }

@@ -79,6 +79,26 @@ TEST(CliSolve, LoadsOffTheirSpanAreNotTakenIntoAccount) {
         << run.out;
 }
 
+// Asking for the usage or the version is no error: the answer goes to stdout, status 0.
+TEST(CliUsage, HelpAndVersionAnswerOnStdout) {
+    for (const char* help : {"--help", "-h"}) {
+        auto run = runCli({help});
+        EXPECT_EQ(run.status, 0) << help;
+        EXPECT_TRUE(contains(run.out, "Использование:\n  plankora-cli")) << run.out;
+        EXPECT_TRUE(contains(run.out, "plankora-cli check")) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+    auto run = runCli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "plankora-cli " PLANKORA_VERSION "\n");
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    // no command at all is still a mistake, told on stderr
+    run = runCli({});
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(contains(run.err, "Использование:")) << run.err;
+}
+
 TEST(CliSolve, FailuresGoToStderrInRussian) {
     struct Case {
         std::vector<std::string> args;

@@ -107,6 +107,13 @@ TEST(CliSolveSimple, ClearedRefusedAndFailures) {
         {{"solve", "--simple", schemeFile(simpleLines("1", "0", "", "0")), "--decimal", ","},
          "Схема не рассчитана"},
         {{"solve", "--simple", "/nonexistent/x.txt"}, "Не удалось открыть файл"},
+        // a general scheme file of three loads: sixteen lines and more, a number in line 1
+        {{"solve", "--simple",
+          schemeFile({"3", "0",   "F",         "500", "1,2",       "",    "Участок 1", "0",
+                      "q", "100", "0",         "3",   "Участок 1", "1",   "q",         "150",
+                      "1", "2",   "Участок 2", "2",   "3",         "4,5", "0",         "1"}),
+          "--decimal", ","},
+         "Возникли ошибки. Вероятно неподходящая структура загружаемого файла."},
         {{"solve", "--simple"}, "Укажите один файл упрощенной расчетной схемы."},
     };
     for (const auto& c : cases) {

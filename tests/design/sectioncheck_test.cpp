@@ -9,6 +9,7 @@
 #include <cmath>
 
 using namespace plankora;
+using plankora::testing::solveGeneral;
 using plankora::testing::spanWithForces;
 using plankora::testing::typicalBeam;
 using Style = StyledLine::Style;
@@ -318,6 +319,37 @@ TEST(SectionCheck, SimplifiedRightCantileverTipGoverns) {
     const StyledLine* l = findLine(out.longText, "Максимальный прогиб - ");
     ASSERT_TRUE(l);
     EXPECT_NE(l->text.find("(участок № 3 при х = 2,000 м)"), std::string::npos) << l->text;
+}
+
+// A loaded mechanism has no moment: the check names the supports instead of a missing
+// load, and a beam that stands but has no load still hears of its load.
+TEST(SectionCheck, AMechanismIsRefusedBeforeTheZeroMomentTest) {
+    const std::vector<LoadRow> load = {{"0", "q", "100", "0", "3", ""}};
+    const std::string noLoad = "Максимальный момент по расчетной схеме равен нулю. Вероятно к "
+                               "балке не приложена нагрузка.";
+    struct Case {
+        const char* name;
+        std::vector<TProlet> spans;
+        std::string message;
+    } cases[] = {
+        {"hinge and free end", solveGeneral({"3"}, load, supHinge, supConsole), kMechanismMessage},
+        {"free and hinge end", solveGeneral({"3"}, load, supConsole, supHinge), kMechanismMessage},
+        {"free ends", solveGeneral({"3"}, load, supConsole, supConsole), kMechanismMessage},
+        {"two cantilevers", solveGeneral({"3", "3"}, load, supConsole, supConsole),
+         kMechanismMessage},
+        {"no load", solveGeneral({"3"}, {}), noLoad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckOutcome check = RunCheck(section("100", "300"), c.spans, false);
+        ASSERT_TRUE(check.failure);
+        EXPECT_EQ(check.failure->kind, ErrorKind::input);
+        EXPECT_EQ(check.failure->message, c.message);
+        EXPECT_TRUE(check.shortText.empty());
+        const SelectionOutcome selection = RunSelection(section("100", "300"), c.spans, false);
+        ASSERT_TRUE(selection.failure);
+        EXPECT_EQ(selection.failure->message, c.message);
+    }
 }
 
 TEST(SectionCheck, RestraintStepOfZeroStopsBeforeAnyText) {

@@ -101,12 +101,11 @@ TEST(SimpleSchemeFile, SchemeLineEnabledFlagsAndFixedValue) {
         EXPECT_EQ(read->scheme, c.scheme);
     }
 
-    // Only "1" enables a field and only "0" fixes H; nothing else is an error.
+    // "1" enables a field and "0" fixes H; the other of the two texts is the other state.
     auto read = ReadSimpleScheme(
-        crlf({"1", "1", " 1", "yes", "", "01", "", "6", "", "", "", "", "30", "00", "100", "1"}),
-        ',');
+        crlf({"1", "1", "0", "0", "1", "0", "", "6", "", "", "", "", "30", "1", "100", "1"}), ',');
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read->enabled, (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_EQ(read->enabled, (std::array<bool, 5>{true, false, false, true, false}));
     EXPECT_FALSE(read->heightFixed);
 }
 
@@ -133,6 +132,17 @@ TEST(SimpleSchemeFile, ReadsFilesOfEitherDecimalSeparator) {
 }
 
 // A file that fails changes nothing: it is refused before any line is applied.
+// A general scheme file of three loads: sixteen lines and more, a number in line 1.
+std::string generalFile() {
+    GeneralSchemeFile general;
+    general.loads = {LoadRow{"0", "F", "500", "1,2", "", "Участок 1"},
+                     LoadRow{"0", "q", "100", "0", "3", "Участок 1"},
+                     LoadRow{"1", "q", "150", "1", "2", "Участок 2"}};
+    general.spanTexts = {"3", "4,5"};
+    general.rightSupport = 1;
+    return WriteGeneralScheme(general);
+}
+
 TEST(SimpleSchemeFile, RefusesShortFilesAndASchemeLineThatIsNoNumber) {
     std::string fifteen = kExample.substr(0, kExample.size() - std::string("0,6\r\n").size());
     struct Case {
@@ -145,6 +155,17 @@ TEST(SimpleSchemeFile, RefusesShortFilesAndASchemeLineThatIsNoNumber) {
         {"letters in line 1", "abc" + kExample.substr(1), ','},
         {"empty line 1", kExample.substr(1), ','},
         {"two separators in line 1", "4.9,1" + kExample.substr(1), ','},
+        // Files that are not simplified schemes: an enabled state or the fixed value is
+        // neither "0" nor "1".
+        {"a general scheme file", generalFile(), ','},
+        {"enabled state \" 1\"",
+         crlf({"1", "1", " 1", "0", "0", "0", "", "6", "", "", "", "", "30", "0", "100", "1"}),
+         ','},
+        {"enabled state empty",
+         crlf({"1", "0", "1", "", "0", "0", "", "6", "", "", "", "", "30", "0", "100", "1"}), ','},
+        {"fixed value \"00\"",
+         crlf({"1", "0", "1", "0", "0", "0", "", "6", "", "", "", "", "30", "00", "100", "1"}),
+         ','},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -307,6 +307,21 @@ TEST(GeneralScheme, RefusedConfigurationsKeepTheNotes) {
     EXPECT_FALSE(solve({"3", "3", "3"}, supConsole, supConsole, {}).refused);
 }
 
+// Every configuration that is never solved and has a span is a mechanism, and no other
+// one is: the design check tells it from the spans alone.
+TEST(GeneralScheme, MechanismsAreToldFromTheSpansOfASolve) {
+    for (int spans = 1; spans <= 3; ++spans)
+        for (int left : {supHinge, supFixed, supConsole})
+            for (int right : {supHinge, supFixed, supConsole}) {
+                SCOPED_TRACE(::testing::Message() << spans << " spans " << left << right);
+                std::vector<std::string> texts(static_cast<std::size_t>(spans), "3");
+                auto s = solve(texts, left, right, {{"0", "q", "100", "0", "3", ""}});
+                EXPECT_EQ(IsGeometricallyChangeable(s.prolets),
+                          IsRefusedConfiguration(spans, left, right));
+            }
+    EXPECT_FALSE(IsGeometricallyChangeable({}));
+}
+
 TEST(GeneralScheme, ErrorsNameTheCauseAndNeverDivideByZero) {
     struct Case {
         std::vector<std::string> spans;

@@ -228,6 +228,7 @@ TEST(SolveSimpleScheme, RefusesMembersLongerThan1000Metres) {
         const char* name;
         SimplePageTexts page;
         SimpleOutcome outcome;
+        const char* why = kSimpleTooLongText; // labM of a refused run
     } cases[] = {
         {"1000 m flat", withLengths(page(1, "0", "1"), "", "1000", "", "", ""),
          SimpleOutcome::Solved},
@@ -238,8 +239,9 @@ TEST(SolveSimpleScheme, RefusesMembersLongerThan1000Metres) {
         {"89,99 degrees", withLengths(page(1, "89,99"), "", "6", "", "", ""),
          SimpleOutcome::Refused},
         {"90,01 degrees", withLengths(page(1, "90,01"), "", "6", "", "", ""),
-         SimpleOutcome::Refused},
-        {"270 degrees", withLengths(page(1, "270"), "", "6", "", "", ""), SimpleOutcome::Refused},
+         SimpleOutcome::Refused, kAngleRangeText},
+        {"270 degrees", withLengths(page(1, "270"), "", "6", "", "", ""), SimpleOutcome::Refused,
+         kAngleRangeText},
         {"60 degrees", withLengths(page(1, "60"), "", "6", "", "", ""), SimpleOutcome::Solved},
     };
     for (const Case& c : cases) {
@@ -247,11 +249,49 @@ TEST(SolveSimpleScheme, RefusesMembersLongerThan1000Metres) {
         SimpleSolution s = SolveSimpleScheme(c.page);
         ASSERT_EQ(s.outcome, c.outcome);
         if (c.outcome == SimpleOutcome::Refused) {
-            EXPECT_EQ(s.labM, kSimpleTooLongText);
+            EXPECT_EQ(s.labM, c.why);
             EXPECT_TRUE(s.labQ.empty());
             EXPECT_TRUE(s.prolets.empty());
         }
     }
+}
+
+// An angle below 0 or above 90 degrees (from a file or a negative height) gave negative
+// lengths along the beam and was solved as if it were a beam; it is refused in words, and
+// no height or beam length follows from it. 0 and 90 themselves are in range.
+TEST(SolveSimpleScheme, RefusesAnAngleOutOfRange) {
+    struct Case {
+        const char* angle;
+        bool inRange;
+    } cases[] = {
+        {"0", true},    {"45", true},   {"90", true},    {"90,01", false},
+        {"100", false}, {"180", false}, {"1000", false}, {"-0,1", false},
+        {"-30", false}, {"", true},     {"x", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        const SimplePageTexts p = withLengths(page(1, c.angle), "", "6", "", "", "");
+        const Status checked = CheckSimpleAngle(p);
+        EXPECT_EQ(checked.ok(), c.inRange);
+        if (c.inRange)
+            continue;
+        EXPECT_EQ(checked.error().kind, ErrorKind::input);
+        EXPECT_EQ(checked.error().message, kAngleRangeText);
+        const SimpleSolution s = SolveSimpleScheme(p);
+        EXPECT_EQ(s.outcome, SimpleOutcome::Refused);
+        EXPECT_EQ(s.labM, kAngleRangeText);
+        EXPECT_TRUE(s.labQ.empty());
+        EXPECT_TRUE(s.prolets.empty());
+        EXPECT_EQ(ShowBeamLength(p), kAngleRangeText);
+        EXPECT_EQ(HeightFromAngle(p), "");
+    }
+    // A negative height gives a negative angle, which the solver then refuses.
+    SimplePageTexts down = withLengths(page(1, ""), "", "6", "", "", "");
+    down.height = "-1";
+    const auto angle = AngleFromHeight(down);
+    ASSERT_TRUE(angle);
+    down.angle = *angle;
+    EXPECT_EQ(SolveSimpleScheme(down).labM, kAngleRangeText);
 }
 
 TEST(SimpleCoupling, AngleFromHeightOverTheBaseOfTheSpans) {

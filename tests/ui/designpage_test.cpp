@@ -36,8 +36,8 @@ public:
     void error(const QString& text) override { errors << text; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&) override { return {}; }
-    void openUrl(const QUrl&) override {}
-    bool openDocument(const QString&) override { return false; }
+    void openUrl(const QUrl&, const OpenFailureTexts&) override {}
+    void openDocument(const QString&, const OpenFailureTexts&) override {}
 };
 
 std::vector<TProlet> solve(std::vector<std::string> spans, std::vector<LoadRow> loads) {

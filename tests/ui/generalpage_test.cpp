@@ -3,7 +3,9 @@
 
 #include "uitest.h"
 
+#include <QLabel>
 #include <QLocale>
+#include <QTabWidget>
 
 using namespace plankora;
 using namespace plankora::ui;
@@ -48,6 +50,9 @@ private slots:
     void partialLoadToTheSpanEndInDecimals();
     void rowsSortByCaptionText();
     void deletingLoads();
+    void afterADeletionTheEditorShowsTheSelectedRow();
+    void aMechanismIsSaidOnThePageAndByTheCheck_data();
+    void aMechanismIsSaidOnThePageAndByTheCheck();
 };
 
 void GeneralPageTest::typicalUse_data() {
@@ -550,6 +555,91 @@ void GeneralPageTest::deletingLoads() {
     // an unloaded beam has no ordinates below the axes
     QVERIFY(!anyDrawn(ui.picture(), QRect(30, 220, 563, 60)));
     QVERIFY(ui.dialogs->shown.empty());
+}
+
+// After a deletion the row that moved into the selection is shown in the editor, so
+// "Изменить" right after it rewrites that row with its own values, never with the deleted
+// load's.
+void GeneralPageTest::afterADeletionTheEditorShowsTheSelectedRow() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    ui.addLoad("RBF", {QStringLiteral("800"), QStringLiteral("1,5")});
+    ui.addLoad("RBF", {QStringLiteral("500"), QStringLiteral("2")});
+    ui.addLoad("RBq", {QStringLiteral("300"), QStringLiteral("0,5"), QStringLiteral("2")});
+    const QList<QStringList> rows = ui.loads();
+
+    ui.selectLoad(1); // F 800
+    ui.click("bDelete");
+    QCOMPARE(ui.selectedLoad(), 1); // F 500 moved in
+    QVERIFY(ui.find<QRadioButton>("RBF")->isChecked());
+    QCOMPARE(ui.edit("LEValF")->text(), QStringLiteral("500"));
+    QCOMPARE(ui.edit("LEXF")->text(), QStringLiteral("2"));
+    ui.click("bEdit");
+    QCOMPARE(ui.loads(), (QList<QStringList>{rows[0], rows[2], rows[3]}));
+
+    // the last row goes: the one before it is selected and shown, of another type
+    ui.selectLoad(2);
+    ui.click("bDelete");
+    QCOMPARE(ui.selectedLoad(), 1);
+    ui.click("bDelete");
+    QCOMPARE(ui.selectedLoad(), 0);
+    QVERIFY(ui.find<QRadioButton>("RBqF")->isChecked());
+    QCOMPARE(ui.edit("LEValqF")->text(), QStringLiteral("100"));
+    ui.click("bEdit");
+    QCOMPARE(ui.loads(), (QList<QStringList>{rows[0]}));
+    QVERIFY(ui.dialogs->shown.empty());
+}
+
+void GeneralPageTest::aMechanismIsSaidOnThePageAndByTheCheck_data() {
+    QTest::addColumn<int>("spans");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::newRow("hinge and free end") << 1 << int(supHinge) << int(supConsole);
+    QTest::newRow("free and hinge end") << 1 << int(supConsole) << int(supHinge);
+    QTest::newRow("free ends") << 1 << int(supConsole) << int(supConsole);
+    QTest::newRow("two cantilevers") << 2 << int(supConsole) << int(supConsole);
+}
+
+// A loaded mechanism has no diagrams: the page says why where they would be, and the check
+// names the supports instead of a load that is missing.
+void GeneralPageTest::aMechanismIsSaidOnThePageAndByTheCheck() {
+    QFETCH(int, spans);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    UiWindow ui;
+    for (int i = 0; i < spans; ++i)
+        ui.addSpan(QStringLiteral("3"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    auto* note = ui.find<QLabel>("lMechanism");
+    QVERIFY(!note->isVisible());
+    ui.setSupport("RGLeft", left);
+    ui.setSupport("RGRight", right);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QStringLiteral("Расчетная схема геометрически изменяема: нагрузку не может "
+                            "воспринять."));
+    QVERIFY(ui.dialogs->shown.empty());
+
+    ui.window->pages()->setCurrentIndex(2);
+    auto* width = ui.find<QComboBox>("cbB");
+    width->setCurrentIndex(width->findText(QStringLiteral("100")));
+    auto* height = ui.find<QComboBox>("cbH");
+    height->setCurrentIndex(height->findText(QStringLiteral("300")));
+    ui.click("BCalc");
+    QCOMPARE(ui.dialogs->only(),
+             QStringLiteral("Расчетная схема геометрически изменяема. Измените опоры."));
+    QVERIFY(!ui.state().Calculated);
+
+    // fixed at the left, the beam stands: the note goes and the check runs
+    ui.window->pages()->setCurrentIndex(0);
+    ui.setSupport("RGLeft", supFixed);
+    QVERIFY(!note->isVisible());
+    ui.dialogs->clear();
+    ui.window->pages()->setCurrentIndex(2);
+    ui.click("BCalc");
+    QVERIFY2(ui.dialogs->shown.empty(), qPrintable(ui.dialogs->only()));
+    QVERIFY(ui.state().Calculated);
 }
 
 QTEST_MAIN(GeneralPageTest)

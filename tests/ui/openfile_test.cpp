@@ -69,6 +69,7 @@ private slots:
     void filesThatCannotBeReadLeaveTheEmptyScheme();
     void droppedFileOpensLikeTheCommandLine();
     void programGoesOnAfterAnUnreadableFile();
+    void aSecondFileIsRefused();
 };
 
 void OpenFileTest::generalSchemeOnItsPage() {
@@ -110,10 +111,22 @@ void OpenFileTest::filesThatCannotBeReadLeaveTheEmptyScheme() {
     const QString badSimple = writeFile(dir, QStringLiteral("simple.txt"), letters);
     const QString points = writeFile(dir, QStringLiteral("point.txt"),
                                      "0\r\n2\r\n3\r\n4,5.1\r\n0\r\n1\r\n"); // two separators
-    for (const QString& path : {missing, dir.path(), broken, badSimple, points, QString()}) {
+    // a file that was read but is no scheme gets the load-failure text; one that cannot be
+    // read is named with the cause
+    const QString notFound = QStringLiteral("Не удалось открыть файл \"%1\": файл или папка "
+                                            "не найдены.");
+    const QList<std::pair<QString, QString>> cases = {
+        {missing, notFound.arg(missing)},
+        {dir.path(), QStringLiteral("\"%1\" не является обычным файлом.").arg(dir.path())},
+        {QString(), notFound.arg(QString())},
+        {broken, kFailed},
+        {badSimple, kFailed},
+        {points, kFailed},
+    };
+    for (const auto& [path, message] : cases) {
         UiWindow ui;
         ui.window->openSchemeFile(path);
-        QCOMPARE(ui.dialogs->only(), kFailed);
+        QCOMPARE(ui.dialogs->only(), message);
         QVERIFY2(startsEmpty(ui), qPrintable(path));
         QVERIFY(ui.window->isVisible());
     }
@@ -172,6 +185,19 @@ void OpenFileTest::programGoesOnAfterAnUnreadableFile() {
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
+}
+
+// Only one file can be opened: a second one is refused on the command line, before any
+// window is shown.
+void OpenFileTest::aSecondFileIsRefused() {
+    QProcess program;
+    program.start(QStringLiteral(PLANKORA_APP), {exampleFile(), exampleFile()});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(program.exitCode() != 0);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("plankora: можно открыть только один файл.\n")),
+             qPrintable(err));
 }
 
 QTEST_MAIN(OpenFileTest)

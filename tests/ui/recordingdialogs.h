@@ -39,16 +39,29 @@ public:
     }
     QStringList opened;        ///< documents handed to the desktop, in turn
     bool documentsOpen = true; ///< whether the desktop has an application for them
-    bool openDocument(const QString& path) override {
+    bool openerFails = false;  ///< whether the application started for them fails
+    void openDocument(const QString& path, const OpenFailureTexts& failure) override {
         opened << path;
-        return documentsOpen;
+        answer(failure);
     }
     QString openFileName(const QString& filter, const QString& defaultSuffix) override {
         fileAsks.push_back({false, QString(), filter, defaultSuffix});
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
 
-    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    bool urlsOpen = true; ///< whether the browser opens the web addresses
+    void openUrl(const QUrl& url, const OpenFailureTexts& failure) override {
+        openedUrls.push_back(url);
+        if (!urlsOpen)
+            message(failure.failed);
+    }
+    /// The desktop's answer to a document, as the settings above make it.
+    void answer(const OpenFailureTexts& failure) {
+        if (!documentsOpen)
+            message(failure.noApplication);
+        else if (openerFails)
+            message(failure.failed);
+    }
 
     /// The one message shown since the last clear, or a note that there was none or more.
     QString only() const {

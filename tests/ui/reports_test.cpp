@@ -286,6 +286,39 @@ private slots:
                  qPrintable(ui.dialogs->only()));
     }
 
+    // An opener that was found but failed is told apart from none at all; both name the
+    // written document.
+    void aFailingOpenerIsSaidWithTheFile() {
+        UiWindow ui;
+        ui.dialogs->openerFails = true;
+        checkTypical(ui);
+        ui.click("Button1");
+        const QString path = ui.dialogs->opened.value(0);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(ui.dialogs->only(),
+                 QStringLiteral("Не удалось открыть документ. Документ сохранен в файле \"%1\".")
+                     .arg(path));
+    }
+
+    // A cleaner of temporary files may take the documents' folder away during a run: the
+    // next report makes a new one instead of failing until the program is started again.
+    void aRemovedFolderIsMadeAgain() {
+        UiWindow ui;
+        checkTypical(ui);
+        ui.click("Button1");
+        const QString first = ui.window->reporting().documentFolder();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(QDir(first).removeRecursively());
+        ui.click("bReportPict");
+        QVERIFY2(ui.dialogs->shown.empty(), qPrintable(ui.dialogs->only()));
+        const QString second = ui.window->reporting().documentFolder();
+        QVERIFY(QFileInfo(second).isDir());
+        QCOMPARE(ui.dialogs->opened.size(), 2);
+        QCOMPARE(QFileInfo(ui.dialogs->opened[1]).absolutePath(), second);
+        QVERIFY(QFileInfo::exists(ui.dialogs->opened[1]));
+        QVERIFY(QDir(second).removeRecursively());
+    }
+
     void pdfIsSavedWhereTheUserChooses() {
         UiWindow ui;
         checkTypical(ui);

@@ -2,6 +2,7 @@
 // the simplified page is checked and selected with "Упрощенная схема", while the general
 // page holds a different beam that must not be used.
 
+#include "simplescheme.h"
 #include "uitest.h"
 
 #include <QLabel>
@@ -99,6 +100,30 @@ private slots:
         ui.click("rbCalc1");
         ui.click("BCalc");
         QVERIFY(resultLine(ui, 2).startsWith(QStringLiteral("Mmax = 450 кг*м < M = ")));
+    }
+
+    // An angle out of range is refused by the check and the selection in its own words,
+    // not as a scheme that is missing.
+    void angleOutOfRangeIsRefusedByTheCheck() {
+        UiWindow ui;
+        typeGeneralBeam(ui);
+        typeRafter(ui, "sb1",
+                   {{"leProlet1", QStringLiteral("6")},
+                    {"leAngle", QStringLiteral("100")},
+                    {"leNagr", QStringLiteral("100")},
+                    {"leBeamStep", QStringLiteral("1")}});
+        checkSimplified(ui);
+        QCOMPARE(ui.dialogs->only(), QString::fromUtf8(plankora::kAngleRangeText));
+        QVERIFY(!ui.state().Calculated);
+        ui.dialogs->clear();
+        ui.click("bPodbor");
+        QCOMPARE(ui.dialogs->only(), QString::fromUtf8(plankora::kAngleRangeText));
+        // the general scheme is still checked as before
+        ui.dialogs->clear();
+        ui.click("rbCalc1");
+        ui.click("BCalc");
+        QVERIFY(ui.dialogs->shown.empty());
+        QVERIFY(ui.state().Calculated);
     }
 
     // A rafter whose inputs became incomplete after a valid result is not checked: the

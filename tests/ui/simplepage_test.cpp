@@ -49,8 +49,8 @@ public:
         filter = f;
         return openPath;
     }
-    void openUrl(const QUrl&) override {}
-    bool openDocument(const QString&) override { return false; }
+    void openUrl(const QUrl&, const OpenFailureTexts&) override {}
+    void openDocument(const QString&, const OpenFailureTexts&) override {}
 };
 
 const char* const kButtons[] = {"sb1",   "sb1l", "sb1lr", "sb2",  "sb2l",
@@ -382,6 +382,30 @@ private slots:
         nothingLeft(QString::fromUtf8(kSimpleTooLongText));
     }
 
+    // An angle above 90 degrees gave "Длина балки: -12,000 м." and negative forces: the
+    // length line says the angle's range instead, in red, and nothing is solved for it.
+    void angleOutOfRangeIsSaidInRed() {
+        const QColor normal = label("Label24")->palette().color(QPalette::WindowText);
+        click("rbAngle");
+        type("leProlet1", "6");
+        type("leBeamStep", "1");
+        for (const char* angle : {"100", "180", "90,5"}) {
+            retype("leAngle", angle);
+            QCOMPARE(label("Label24")->text(), QString::fromUtf8(kAngleRangeText));
+            QCOMPARE(label("Label24")->palette().color(QPalette::WindowText), QColor(Qt::red));
+            QCOMPARE(field("leHeight")->text(), QString());
+            QCOMPARE(label("labQ")->text(), QString());
+            QVERIFY(m_state.ProletsSimple.empty());
+            QCOMPARE(m_state.SimpleRefusal, std::string(kAngleRangeText));
+        }
+        QVERIFY(m_dialogs.messages.isEmpty() && m_dialogs.errors.isEmpty()); // no box per key
+        retype("leAngle", "30");
+        QCOMPARE(label("Label24")->text(), QString("Длина балки: 6,928 м."));
+        QCOMPARE(label("Label24")->palette().color(QPalette::WindowText), normal);
+        QVERIFY(m_state.SimpleRefusal.empty());
+        QCOMPARE(m_state.ProletsSimple.size(), std::size_t(1));
+    }
+
     // At 90 degrees (or near it) the height follows as an empty field and the length label
     // says that the angle is too steep; no exponent text is shown or saved.
     void steepAngleLeavesNoExponentText() {
@@ -521,13 +545,23 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("two separators in line 1") << QByteArray(
             "4.9,1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n4\r\n3\r\n\r\n\r\n1\r\n7\r\n1\r\n50\r\n2\r\n");
+        // the general page's file: three loads on spans of 3 and 4,5 m, fixed at the right;
+        // it would put "Участок 1", "q" and "F" into the fields and disable every length
+        QTest::newRow("a general scheme file")
+            << QByteArray("3\r\n0\r\nF\r\n500\r\n1,2\r\n\r\n\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1\r\n"
+                          "0\r\nq\r\n100\r\n0\r\n3\r\n\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1\r\n"
+                          "1\r\nq\r\n150\r\n1\r\n2\r\n\xD3\xF7\xE0\xF1\xF2\xEE\xEA 2\r\n"
+                          "2\r\n3\r\n4,5\r\n0\r\n1\r\n");
     }
     void brokenFilesChangeNothing() {
         QFETCH(QByteArray, bytes);
-        click("sb1");
+        click("sb2l");
+        type("leConsoleLeft", "1");
         type("leProlet1", "6");
+        type("leProlet2", "4");
         type("leHeight", "1");
         type("leBeamStep", "1");
+        QVERIFY(!label("labM")->text().isEmpty());
         const Snapshot before = snapshot();
         m_dialogs.openPath = writeFile("broken.txt", bytes);
         click("Button3");

@@ -36,6 +36,7 @@ private slots:
     void tabOrderFollowsThePage();
     void stripShowsTheMakerAndItsWebAddress();
     void clickOnTheWebAddressOpensItInTheBrowser();
+    void aWebAddressTheBrowserDoesNotOpenIsSaid();
     void makerDataIsReadFromItsFile();
     void windowIconInEverySize();
 };
@@ -392,6 +393,14 @@ void TFMainTest::clickOnTheWebAddressOpensItInTheBrowser() {
     QTest::mouseClick(ui.find<QLabel>("Label11"), Qt::RightButton);
     QCOMPARE(ui.dialogs->openedUrls.size(), std::size_t(1));
     QVERIFY(ui.dialogs->shown.empty());
+}
+
+void TFMainTest::aWebAddressTheBrowserDoesNotOpenIsSaid() {
+    UiWindow ui;
+    ui.dialogs->urlsOpen = false;
+    QTest::mouseClick(ui.find<QLabel>("Label11"), Qt::LeftButton);
+    QCOMPARE(ui.dialogs->only(),
+             QStringLiteral("Не удалось открыть адрес https://plankora.example в браузере."));
 }
 
 void TFMainTest::makerDataIsReadFromItsFile() {
