@@ -20,7 +20,7 @@ struct InputRow {
 };
 
 /// The heading of the inputs table and its two column headers.
-inline constexpr const char* kReportInputsHeading = "Исходные данные.";
+inline constexpr const char* kReportInputsHeading = "Таблица исходных данных.";
 inline constexpr const char* kInputsTableHeader[2] = {"Параметр", "Значение"};
 /// Column widths of the inputs table, pt: as wide as the load table together.
 inline constexpr float kInputsColumnWidths[2] = {300, 170};

@@ -80,10 +80,10 @@ TEST(CliReport, TheSimplifiedSchemeReportsTheRafterAndItsInputs) {
                        "300", "--decimal", ","});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string xml = zipEntry(docx, "word/document.xml");
-    for (const char* text :
-         {"Исходные данные.", "Параметр", "Значение", "Схема", "2 (один пролет, консоль слева)",
-          "Консоль А, м", "Пролет L1, м", "Угол наклона, град", "Длина пролета L1 по уклону, м",
-          "6,928", "Длина консоли А по уклону, м", "1,155", "75,00"})
+    for (const char* text : {"Таблица исходных данных.", "Параметр", "Значение", "Схема",
+                             "2 (один пролет, консоль слева)", "Консоль А, м", "Пролет L1, м",
+                             "Угол наклона, град", "Длина пролета L1 по уклону, м", "6,928",
+                             "Длина консоли А по уклону, м", "1,155", "75,00"})
         EXPECT_TRUE(contains(xml, std::string(">") + text + "</w:t>")) << text;
     EXPECT_FALSE(contains(xml, "Таблица нагрузок.")) << xml;
     EXPECT_FALSE(contains(xml, "Эпюра моментов"));

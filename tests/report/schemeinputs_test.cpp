@@ -121,7 +121,7 @@ TEST(SimpleInputRows, SchemeNamesAndFiguresBesideThePicture) {
                                         "Шаг балок = 1 м", "Длина балки: 6,928 м."}));
 }
 
-// The report of a simplified check: its picture, no diagram caption, "Исходные данные." and
+// The report of a simplified check: its picture, no diagram caption, "Таблица исходных данных." and
 // the two-column inputs table where the general report has its load table.
 TEST(CalculationReport, ASimplifiedCheckShowsItsInputsInPlaceOfTheLoadTable) {
     CalculationReportInput in = plankora::testing::typicalReport();
@@ -134,7 +134,7 @@ TEST(CalculationReport, ASimplifiedCheckShowsItsInputsInPlaceOfTheLoadTable) {
     EXPECT_EQ(text(2), kReportSchemeHeading);
     EXPECT_EQ(std::get<Picture>(doc->blocks[4]).png, "rafter");
     EXPECT_EQ(text(5), "");
-    EXPECT_EQ(text(6), "Исходные данные.");
+    EXPECT_EQ(text(6), kReportInputsHeading);
     const CharFormat heading{10, true, true, false};
     EXPECT_EQ(std::get<Paragraph>(doc->blocks[6]).mark, heading);
     const Table& t = std::get<Table>(doc->blocks[8]);

@@ -7,6 +7,7 @@
 #include "reporting.h"
 #include "reportpdf.h"
 #include "reports.h"
+#include "schemeinputs.h"
 #include "uitest.h"
 
 #include <QComboBox>
@@ -145,13 +146,13 @@ void expectCalculationReport(const QString& pdf, QList<QStringList> rows) {
     expectInOrder(pdf, kAfter, at);
 }
 
-// The report of the rafter: title, heading, picture, "Исходные данные." with the inputs
+// The report of the rafter: title, heading, picture, "Таблица исходных данных." with the inputs
 // table, then the calculation text; no diagram caption and no load table.
 void expectRafterReport(const QString& pdf) {
     qsizetype at = 0;
     expectInOrder(pdf,
                   {QString::fromUtf8(kReportTitle), QString::fromUtf8(kReportSchemeHeading),
-                   QStringLiteral("Исходные данные.")},
+                   QString::fromUtf8(kReportInputsHeading)},
                   at);
     expectTable(pdf, kRafterRows, at);
     expectInOrder(pdf, kAfter, at);
