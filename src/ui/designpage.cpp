@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -42,6 +43,10 @@ template <std::size_t N> QStringList toList(const std::array<const char*, N>& it
         list << QString::fromUtf8(item);
     return list;
 }
+
+// The first line of a results box whose inputs changed after the check, red and bold.
+const QString kOutdatedResults = QStringLiteral(
+    "Исходные данные изменены после расчета: результаты ниже относятся к прежним данным.");
 
 } // namespace
 
@@ -93,6 +98,22 @@ void DesignPage::connectHandlers() {
     connect(bReportPict, &QPushButton::clicked, this, &DesignPage::selectionReportRequested);
     connect(bReportPdf, &QAction::triggered, this, &DesignPage::calculationPdfRequested);
     connect(bReportPictPdf, &QAction::triggered, this, &DesignPage::selectionPdfRequested);
+    connectInputEdits();
+}
+
+void DesignPage::connectInputEdits() {
+    const auto edited = [this] { designInputEdited(false); };
+    const auto sectionEdited = [this] { designInputEdited(true); };
+    for (QComboBox* size : {cbB, cbH})
+        connect(size, &QComboBox::editTextChanged, this, sectionEdited);
+    for (QComboBox* list : {cbType, cbProgib, cbKlOtv})
+        connect(list, &QComboBox::currentIndexChanged, this, edited);
+    for (QLineEdit* field : {leShpon, leYf, leLp, let})
+        connect(field, &QLineEdit::textChanged, this, edited);
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             rbKlas1, rbKlas2, rbKlas3, rbTemp1, rbTemp2, rbTemp3, cbPress, cbPress2, cbAntipiren,
+             rbCalc1, rbCalc2})
+        connect(option, &QAbstractButton::toggled, this, edited);
 }
 
 bool DesignPage::eventFilter(QObject* watched, QEvent* event) {
@@ -222,6 +243,7 @@ void DesignPage::BCalcClick() {
     m_state.ReportCheck = out.check;
     m_state.ReportScheme = simplified ? CheckedScheme::simple : CheckedScheme::general;
     m_state.Calculated = true;
+    m_state.CheckCurrent = true; // after the run's own write of the restraint step
     emit reportTextWritten(m_state.ReportText);
 }
 
@@ -237,6 +259,43 @@ void DesignPage::bPodborClick() {
     Image6->setVisible(true);
     Canvas canvas(Image6->image());
     DrawSelectionChart(canvas, {std::move(out.assortment)});
+    Image6->update();
+    // after the run's own write of the restraint step
+    m_state.Selected = true;
+    m_state.SelectionScheme = simplified ? CheckedScheme::simple : CheckedScheme::general;
+    m_state.SelectionCurrent = true;
+    m_state.CheckCurrent = false; // the results box is empty now
+}
+
+void DesignPage::schemeEdited(CheckedScheme scheme) {
+    if (m_state.ReportScheme == scheme)
+        endCheck();
+    if (m_state.SelectionScheme == scheme)
+        endSelection();
+}
+
+void DesignPage::designInputEdited(bool sectionOnly) {
+    endCheck();
+    if (!sectionOnly)
+        endSelection();
+}
+
+void DesignPage::endCheck() {
+    if (!m_state.CheckCurrent)
+        return;
+    m_state.CheckCurrent = false;
+    QTextCharFormat warning;
+    warning.setForeground(QColor(255, 0, 0));
+    warning.setFontWeight(QFont::Bold);
+    prependLine(reResults, kOutdatedResults, warning);
+}
+
+void DesignPage::endSelection() {
+    if (!m_state.SelectionCurrent)
+        return;
+    m_state.SelectionCurrent = false;
+    Canvas canvas(Image6->image());
+    MarkSelectionChartOutdated(canvas);
     Image6->update();
 }
 

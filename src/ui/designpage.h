@@ -5,6 +5,7 @@
 
 #include "assortment.h"
 #include "designvalues.h"
+#include "schemestate.h"
 #include "sectioncheck.h"
 #include "styledtext.h"
 #include "ui_designpage.h"
@@ -16,7 +17,6 @@ class QTextEdit;
 
 namespace plankora::ui {
 
-struct SchemeState;
 class Dialogs;
 class NumericKeyFilter;
 
@@ -49,6 +49,10 @@ public:
     void Label22Click();
     void Label14Click();
 
+    /// The general or the simplified scheme changed: a check or a selection made on it no
+    /// longer describes the inputs (the window links the pages' edits here).
+    void schemeEdited(CheckedScheme scheme);
+
 signals:
     /// A completed check rewrote the long results text (the window's `ReportText`).
     void reportTextWritten(const StyledText& text);
@@ -66,7 +70,16 @@ protected:
 private:
     void buildPdfMenu();
     void connectHandlers();
+    /// Every input whose change ends the validity of the last check or selection.
+    void connectInputEdits();
     const std::vector<TProlet>& chosenSpans() const;
+    /// A design input changed; `sectionOnly` for the width and the height, which the
+    /// selection does not read.
+    void designInputEdited(bool sectionOnly);
+    /// The last check, or the last selection, no longer describes the inputs: the report is
+    /// refused and the results box, or the chart, says so.
+    void endCheck();
+    void endSelection();
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
     bool takeRead(const DesignRead& read, const std::optional<Error>& failure);
     /// The control of a design input; null for none.

@@ -49,6 +49,10 @@ private:
     /// Writes a new .docx named after `name` into the document folder and opens it.
     void openAsNewDocument(const ReportDocument& document, const QString& name);
     void saveAsPdf(const ReportDocument& document, const QString& name);
+    /// Refuse, with their message, a calculation report of a check whose inputs changed
+    /// since, and a selection report without a selection or of one whose inputs changed.
+    bool checkOutdated();
+    bool selectionRefused();
     /// Shows a failure in the general error box; true when there was one.
     bool failed(const Error* error);
 

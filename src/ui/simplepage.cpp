@@ -174,7 +174,8 @@ void SimplePage::ShowBeamLength() {
 }
 
 void SimplePage::SolveSimpleScheme() {
-    SimpleSolution s = plankora::SolveSimpleScheme(pageTexts());
+    const SimplePageTexts texts = pageTexts();
+    SimpleSolution s = plankora::SolveSimpleScheme(texts);
     // Whatever is shown and checked belongs to the fields as they stand: a run that ends
     // without a solution (empty, wrong or refused inputs; silently, as before) leaves no
     // numbers of an earlier scheme behind, so a design check asks for a scheme instead.
@@ -184,6 +185,11 @@ void SimplePage::SolveSimpleScheme() {
     m_state.MaxQ = s.MaxQ;
     labM->setText(QString::fromStdString(s.labM));
     labQ->setText(QString::fromStdString(s.labQ));
+    // a run over the same texts (a scheme button pressed again) changes nothing
+    if (!(texts == m_solvedTexts)) {
+        m_solvedTexts = texts;
+        emit schemeEdited();
+    }
 }
 
 void SimplePage::bSavClick() {

@@ -51,6 +51,10 @@ public:
     void bSavClick();
     void Button3Click();
 
+signals:
+    /// The scheme the page solves changed: a field, the scheme choice or a loaded file.
+    void schemeEdited();
+
 private:
     void connectHandlers();
 
@@ -73,6 +77,7 @@ private:
     QButtonGroup* m_schemeGroup = nullptr;
     std::array<QLineEdit*, 5> m_lengths{};     // A, L1, L2, L3, B
     std::array<QLabel*, 5> m_lengthCaptions{}; // their captions
+    SimplePageTexts m_solvedTexts;             ///< the texts the last solve was run on
 };
 
 } // namespace plankora::ui

@@ -355,8 +355,11 @@ private slots:
         state->Prolets = typicalBeam();
         chooseSection(11, QStringLiteral("300"));
         click("BCalc");
-        const QString before = results()->toPlainText();
         QVERIFY(state->Calculated);
+        // the edits below put a line above the last results, which stay
+        const QString before = QStringLiteral("Исходные данные изменены после расчета: результаты "
+                                              "ниже относятся к прежним данным.\n") +
+                               results()->toPlainText();
 
         // a width of zero: a message, the focus on the width, nothing rewritten
         auto* b = child<QComboBox>("cbB");
