@@ -114,6 +114,8 @@ void DesignPage::connectInputEdits() {
              rbKlas1, rbKlas2, rbKlas3, rbTemp1, rbTemp2, rbTemp3, cbPress, cbPress2, cbAntipiren,
              rbCalc1, rbCalc2})
         connect(option, &QAbstractButton::toggled, this, edited);
+    // Whatever the user does to the restraint step makes it the user's own.
+    connect(leLp, &QLineEdit::textEdited, this, [this] { m_stepFilled = false; });
 }
 
 bool DesignPage::eventFilter(QObject* watched, QEvent* event) {
@@ -151,6 +153,7 @@ DesignPageInput DesignPage::input() const {
 
 void DesignPage::FormCreate() {
     showInput(DefaultDesignPageInput(userDecimalSeparator()));
+    m_stepFilled = false;
 }
 
 void DesignPage::showInput(const DesignPageInput& in) {
@@ -189,13 +192,22 @@ const std::vector<TProlet>& DesignPage::chosenSpans() const {
     return rbCalc1->isChecked() ? m_state.Prolets : m_state.ProletsSimple;
 }
 
+DesignPageInput DesignPage::runInput() const {
+    DesignPageInput in = input();
+    if (m_stepFilled)
+        in.restraintStep.clear();
+    return in;
+}
+
 bool DesignPage::takeRead(const DesignRead& read, const std::optional<Error>& failure) {
     if (read.forcesComputed) {
         m_state.MaxM = read.MaxM;
         m_state.MaxQ = read.MaxQ;
     }
-    if (read.filledRestraintStep)
+    if (read.filledRestraintStep) {
         leLp->setText(qs(*read.filledRestraintStep));
+        m_stepFilled = true;
+    }
     if (!failure)
         return true;
     if (failure->kind != ErrorKind::input) {
@@ -231,7 +243,7 @@ QWidget* DesignPage::control(InputField field) const {
 void DesignPage::BCalcClick() {
     m_state.Calculated = false;
     const bool simplified = !rbCalc1->isChecked();
-    CheckOutcome out = RunCheck(input(), chosenSpans(), simplified);
+    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified);
     if (!takeRead(out.read, out.failure))
         return;
 
@@ -250,7 +262,7 @@ void DesignPage::BCalcClick() {
 void DesignPage::bPodborClick() {
     m_state.Calculated = false;
     const bool simplified = !rbCalc1->isChecked();
-    SelectionOutcome out = RunSelection(input(), chosenSpans(), simplified);
+    SelectionOutcome out = RunSelection(runInput(), chosenSpans(), simplified);
     if (!takeRead(out.read, out.failure))
         return;
 

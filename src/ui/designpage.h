@@ -73,6 +73,9 @@ private:
     /// Every input whose change ends the validity of the last check or selection.
     void connectInputEdits();
     const std::vector<TProlet>& chosenSpans() const;
+    /// The inputs of a run: a restraint step the program filled in is handed over empty, so
+    /// the run takes the longest span of the scheme it is made on afresh.
+    DesignPageInput runInput() const;
     /// A design input changed; `sectionOnly` for the width and the height, which the
     /// selection does not read.
     void designInputEdited(bool sectionOnly);
@@ -92,6 +95,7 @@ private:
 
     QAction* bReportPdf = nullptr;     ///< in the menu of the "PDF" button
     QAction* bReportPictPdf = nullptr; ///< in the menu of the "PDF" button
+    bool m_stepFilled = false; ///< leLp holds the longest span the program wrote, not a user's text
 };
 
 } // namespace plankora::ui

@@ -1,6 +1,7 @@
 // A check, a selection and their reports always describe the inputs on screen: an edit of the
 // checked scheme or of a design input refuses both entries of the report and marks the
-// results box or the chart, until the next run.
+// results box or the chart, until the next run. A restraint step the program filled in
+// follows the scheme the run is made on; one the user typed stays.
 
 #include "designpage.h"
 #include "uitest.h"
@@ -27,6 +28,9 @@ const QString kSelectionChanged =
 const QString kNoSelection = QStringLiteral("Выполните подбор сечений.");
 const QString kOutdatedLine = QStringLiteral(
     "Исходные данные изменены после расчета: результаты ниже относятся к прежним данным.");
+const QString kStepNote =
+    QStringLiteral("Шаг раскрепления Lp принят равным длине наибольшего пролета.");
+
 QString scratchPath(const QString& name) {
     static QTemporaryDir dir;
     return dir.filePath(name);
@@ -111,6 +115,19 @@ QTextDocument* results(const UiWindow& ui) {
 
 QString resultLine(const UiWindow& ui, int line) {
     return results(ui)->findBlockByNumber(line).text();
+}
+
+// The line of the results box, or of the hidden report box, that follows the one starting
+// with `start`; empty when there is none.
+QString lineAfter(QTextDocument* doc, const QString& start) {
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(start))
+            return b.next().isValid() ? b.next().text() : QString();
+    return {};
+}
+
+QTextDocument* reportBox(const UiWindow& ui) {
+    return ui.find<QTextEdit>("Report")->document();
 }
 
 // Presses "Расчет" (or "Подбор"); returns the messages it showed.
@@ -368,6 +385,68 @@ private slots:
                 QCOMPARE(run(ui, "bPodbor"), QString());
         }
         QCOMPARE(pressBoth(ui, kSelection, {}), QString()); // the rafter's own selection
+    }
+
+    // The restraint step the program filled in is the longest span of the scheme of each
+    // run, and the texts say so: 3 m of the general beam, 8 m of the rafter, 5 m after the
+    // general span grows, 3 m again for a selection of the general beam.
+    void aFilledRestraintStepFollowsTheScheme() {
+        UiWindow ui;
+        ui.addSpan(QStringLiteral("3"));
+        ui.addLoad("RBqF", {QStringLiteral("100")});
+        QCOMPARE(run(ui, "BCalc"), QString());
+        QCOMPARE(ui.edit("leLp")->text(), QStringLiteral("3"));
+
+        buildRafter(ui, QStringLiteral("8"), QStringLiteral("100"));
+        chooseSection(ui, "51", "300");
+        ui.click("rbCalc2");
+        QCOMPARE(run(ui, "BCalc"), QString());
+        QCOMPARE(ui.edit("leLp")->text(), QStringLiteral("8"));
+        const QString stability = QStringLiteral(
+            "Gmax = 61,0 МПа > R = 29,5 МПа. По устойчивости сечение не проходит. (1 ГПС).");
+        QCOMPARE(resultLine(ui, 5), stability);
+        QCOMPARE(resultLine(ui, 6), kStepNote);
+        QCOMPARE(lineAfter(reportBox(ui), QStringLiteral("Шаг раскрепления из плоскости - 8 м.")),
+                 kStepNote);
+
+        ui.window->pages()->setCurrentIndex(0);
+        ui.selectSpan(0);
+        ui.type("LEAddProlet", QStringLiteral("5"));
+        ui.click("BEditProlet");
+        ui.window->pages()->setCurrentIndex(2);
+        ui.click("rbCalc1");
+        QCOMPARE(run(ui, "BCalc"), QString());
+        QCOMPARE(ui.edit("leLp")->text(), QStringLiteral("5"));
+        QCOMPARE(resultLine(ui, 6), kStepNote);
+
+        ui.window->pages()->setCurrentIndex(0);
+        ui.selectSpan(0);
+        ui.type("LEAddProlet", QStringLiteral("3"));
+        ui.click("BEditProlet");
+        QCOMPARE(run(ui, "bPodbor"), QString());
+        QCOMPARE(ui.edit("leLp")->text(), QStringLiteral("3"));
+    }
+
+    // A restraint step the user typed stays whatever the scheme, even the very text the
+    // program would fill in, and the texts add nothing.
+    void aTypedRestraintStepStays() {
+        for (const char* typed : {"2", "3"}) {
+            UiWindow ui;
+            ui.addSpan(QStringLiteral("3"));
+            ui.addLoad("RBqF", {QStringLiteral("100")});
+            QCOMPARE(run(ui, "BCalc"), QString());
+            QCOMPARE(ui.edit("leLp")->text(), QStringLiteral("3"));
+            ui.type("leLp", QString::fromLatin1(typed));
+            buildRafter(ui, QStringLiteral("8"), QStringLiteral("100"));
+            chooseSection(ui, "51", "300");
+            ui.click("rbCalc2");
+            QCOMPARE(run(ui, "BCalc"), QString());
+            QCOMPARE(ui.edit("leLp")->text(), QString::fromLatin1(typed));
+            QVERIFY(!results(ui)->toPlainText().contains(kStepNote));
+            QVERIFY(!reportBox(ui)->toPlainText().contains(kStepNote));
+            QVERIFY(reportBox(ui)->toPlainText().contains(
+                QStringLiteral("Шаг раскрепления из плоскости - %1 м.").arg(typed)));
+        }
     }
 };
 
