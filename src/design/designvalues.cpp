@@ -101,6 +101,7 @@ void readBeamLengths(const DesignPageInput& in, const std::vector<TProlet>& prol
     if (in.restraintStep.empty()) {
         out.restraintStepText = formatGeneral(v.Lmax, 4, in.decimalSeparator);
         out.filledRestraintStep = out.restraintStepText;
+        v.LpFromLongestSpan = true;
     }
 }
 

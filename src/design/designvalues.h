@@ -68,9 +68,10 @@ struct DesignValues {
     float E = 0;      ///< Е, MPa, design modulus E0 mV mT mD2
     float kYf = 0;    ///< load factor to the second limit state (read by the check run)
     float Lp = 0;     ///< m, restraint step (read by the check run)
-    float Lmax = 0;   ///< m, longest span
-    float Ltotal = 0; ///< m, sum of the spans
-    float fLimit = 0; ///< mm, permissible deflection
+    bool LpFromLongestSpan = false; ///< Lp was left to the program: the longest span
+    float Lmax = 0;                 ///< m, longest span
+    float Ltotal = 0;               ///< m, sum of the spans
+    float fLimit = 0;               ///< mm, permissible deflection
 };
 
 /// The design page's typed inputs, as the `field` of an `input` error: the page moves the

@@ -38,6 +38,12 @@ public:
             plain(caption + F(value, 3) + ".");
     }
 
+    // Said only when the restraint step was left to the program, which took the longest span.
+    void stepFromLongestSpan(const DesignValues& v) {
+        if (v.LpFromLongestSpan)
+            plain("Шаг раскрепления Lp принят равным длине наибольшего пролета.");
+    }
+
     void geometry(const SectionCheck& c) {
         plain("Момент сопротивления сечения, W = " + F(c.W, 1) + " см3.");
         plain("Момент инерции сечения, I = " + F(c.I, 1) + " см4.");
@@ -82,6 +88,7 @@ StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char s
             "Gmax = " + G + " МПа < R = " + R + " МПа. По устойчивости сечение проходит. (1 ГПС).",
             "Gmax = " + G + " МПа > R = " + R +
                 " МПа. По устойчивости сечение не проходит. (1 ГПС).");
+    w.stepFromLongestSpan(v);
     w.plain();
     w.heading("Коэффициенты условий работы");
     w.plain();
@@ -113,7 +120,7 @@ template <typename Table> std::string item(const Table& table, int index) {
 
 // What the user entered: material, section, limits and the service conditions.
 void inputData(Writer& w, const DesignPageInput& in, const std::string& restraintStepText,
-               const SectionCheck& c) {
+               const DesignValues& v, const SectionCheck& c) {
     w.heading("Исходные данные.");
     w.plain();
     w.plain("Тип материала Plankora - " + item(kGradeCodes, in.grade) + ".");
@@ -122,6 +129,7 @@ void inputData(Writer& w, const DesignPageInput& in, const std::string& restrain
     w.plain("Допустимый прогиб - " + item(kDeflectionLimitItems, in.deflectionLimit) + ".");
     w.plain("Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС - " + in.loadFactor + ".");
     w.plain("Шаг раскрепления из плоскости - " + restraintStepText + " м.");
+    w.stepFromLongestSpan(v);
     w.plain("Класс ответственности конструкции - " + item(kResponsibilityItems, in.responsibility) +
             ".");
     static const char* const kServiceTexts[] = {
@@ -242,7 +250,7 @@ void references(Writer& w) {
 StyledText LongResultsText(const DesignPageInput& in, const std::string& restraintStepText,
                            const DesignValues& v, const SectionCheck& c) {
     Writer w(in.decimalSeparator);
-    inputData(w, in, restraintStepText, c);
+    inputData(w, in, restraintStepText, v, c);
     designProperties(w, v, c);
     bendingCheck(w, c);
     shearCheck(w, c);

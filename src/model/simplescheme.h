@@ -41,6 +41,8 @@ struct SimplePageTexts {
     std::string load = "1";  ///< q, kg per m2 of horizontal projection
     std::string beamStep;    ///< b, spacing of the beams, m
     char decimalSeparator = ',';
+
+    bool operator==(const SimplePageTexts&) const = default;
 };
 
 /// How a run of the simplified solver ended. The page writes every run's lists, maxima and

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -42,6 +43,10 @@ template <std::size_t N> QStringList toList(const std::array<const char*, N>& it
         list << QString::fromUtf8(item);
     return list;
 }
+
+// The first line of a results box whose inputs changed after the check, red and bold.
+const QString kOutdatedResults = QStringLiteral(
+    "Исходные данные изменены после расчета: результаты ниже относятся к прежним данным.");
 
 } // namespace
 
@@ -93,6 +98,24 @@ void DesignPage::connectHandlers() {
     connect(bReportPict, &QPushButton::clicked, this, &DesignPage::selectionReportRequested);
     connect(bReportPdf, &QAction::triggered, this, &DesignPage::calculationPdfRequested);
     connect(bReportPictPdf, &QAction::triggered, this, &DesignPage::selectionPdfRequested);
+    connectInputEdits();
+}
+
+void DesignPage::connectInputEdits() {
+    const auto edited = [this] { designInputEdited(false); };
+    const auto sectionEdited = [this] { designInputEdited(true); };
+    for (QComboBox* size : {cbB, cbH})
+        connect(size, &QComboBox::editTextChanged, this, sectionEdited);
+    for (QComboBox* list : {cbType, cbProgib, cbKlOtv})
+        connect(list, &QComboBox::currentIndexChanged, this, edited);
+    for (QLineEdit* field : {leShpon, leYf, leLp, let})
+        connect(field, &QLineEdit::textChanged, this, edited);
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             rbKlas1, rbKlas2, rbKlas3, rbTemp1, rbTemp2, rbTemp3, cbPress, cbPress2, cbAntipiren,
+             rbCalc1, rbCalc2})
+        connect(option, &QAbstractButton::toggled, this, edited);
+    // Whatever the user does to the restraint step makes it the user's own.
+    connect(leLp, &QLineEdit::textEdited, this, [this] { m_stepFilled = false; });
 }
 
 bool DesignPage::eventFilter(QObject* watched, QEvent* event) {
@@ -130,6 +153,7 @@ DesignPageInput DesignPage::input() const {
 
 void DesignPage::FormCreate() {
     showInput(DefaultDesignPageInput(userDecimalSeparator()));
+    m_stepFilled = false;
 }
 
 void DesignPage::showInput(const DesignPageInput& in) {
@@ -168,13 +192,22 @@ const std::vector<TProlet>& DesignPage::chosenSpans() const {
     return rbCalc1->isChecked() ? m_state.Prolets : m_state.ProletsSimple;
 }
 
+DesignPageInput DesignPage::runInput() const {
+    DesignPageInput in = input();
+    if (m_stepFilled)
+        in.restraintStep.clear();
+    return in;
+}
+
 bool DesignPage::takeRead(const DesignRead& read, const std::optional<Error>& failure) {
     if (read.forcesComputed) {
         m_state.MaxM = read.MaxM;
         m_state.MaxQ = read.MaxQ;
     }
-    if (read.filledRestraintStep)
+    if (read.filledRestraintStep) {
         leLp->setText(qs(*read.filledRestraintStep));
+        m_stepFilled = true;
+    }
     if (!failure)
         return true;
     if (failure->kind != ErrorKind::input) {
@@ -219,7 +252,7 @@ void DesignPage::BCalcClick() {
     if (simpleSchemeRefused())
         return;
     const bool simplified = !rbCalc1->isChecked();
-    CheckOutcome out = RunCheck(input(), chosenSpans(), simplified);
+    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified);
     if (!takeRead(out.read, out.failure))
         return;
 
@@ -231,6 +264,7 @@ void DesignPage::BCalcClick() {
     m_state.ReportCheck = out.check;
     m_state.ReportScheme = simplified ? CheckedScheme::simple : CheckedScheme::general;
     m_state.Calculated = true;
+    m_state.CheckCurrent = true; // after the run's own write of the restraint step
     emit reportTextWritten(m_state.ReportText);
 }
 
@@ -239,7 +273,7 @@ void DesignPage::bPodborClick() {
     if (simpleSchemeRefused())
         return;
     const bool simplified = !rbCalc1->isChecked();
-    SelectionOutcome out = RunSelection(input(), chosenSpans(), simplified);
+    SelectionOutcome out = RunSelection(runInput(), chosenSpans(), simplified);
     if (!takeRead(out.read, out.failure))
         return;
 
@@ -248,6 +282,43 @@ void DesignPage::bPodborClick() {
     Image6->setVisible(true);
     Canvas canvas(Image6->image());
     DrawSelectionChart(canvas, {std::move(out.assortment)});
+    Image6->update();
+    // after the run's own write of the restraint step
+    m_state.Selected = true;
+    m_state.SelectionScheme = simplified ? CheckedScheme::simple : CheckedScheme::general;
+    m_state.SelectionCurrent = true;
+    m_state.CheckCurrent = false; // the results box is empty now
+}
+
+void DesignPage::schemeEdited(CheckedScheme scheme) {
+    if (m_state.ReportScheme == scheme)
+        endCheck();
+    if (m_state.SelectionScheme == scheme)
+        endSelection();
+}
+
+void DesignPage::designInputEdited(bool sectionOnly) {
+    endCheck();
+    if (!sectionOnly)
+        endSelection();
+}
+
+void DesignPage::endCheck() {
+    if (!m_state.CheckCurrent)
+        return;
+    m_state.CheckCurrent = false;
+    QTextCharFormat warning;
+    warning.setForeground(QColor(255, 0, 0));
+    warning.setFontWeight(QFont::Bold);
+    prependLine(reResults, kOutdatedResults, warning);
+}
+
+void DesignPage::endSelection() {
+    if (!m_state.SelectionCurrent)
+        return;
+    m_state.SelectionCurrent = false;
+    Canvas canvas(Image6->image());
+    MarkSelectionChartOutdated(canvas);
     Image6->update();
 }
 

@@ -5,6 +5,7 @@
 
 #include "assortment.h"
 #include "designvalues.h"
+#include "schemestate.h"
 #include "sectioncheck.h"
 #include "styledtext.h"
 #include "ui_designpage.h"
@@ -16,7 +17,6 @@ class QTextEdit;
 
 namespace plankora::ui {
 
-struct SchemeState;
 class Dialogs;
 class NumericKeyFilter;
 
@@ -49,6 +49,10 @@ public:
     void Label22Click();
     void Label14Click();
 
+    /// The general or the simplified scheme changed: a check or a selection made on it no
+    /// longer describes the inputs (the window links the pages' edits here).
+    void schemeEdited(CheckedScheme scheme);
+
 signals:
     /// A completed check rewrote the long results text (the window's `ReportText`).
     void reportTextWritten(const StyledText& text);
@@ -66,9 +70,21 @@ protected:
 private:
     void buildPdfMenu();
     void connectHandlers();
+    /// Every input whose change ends the validity of the last check or selection.
+    void connectInputEdits();
     const std::vector<TProlet>& chosenSpans() const;
     /// With "Упрощенная схема" chosen and that scheme refused, says why; true then.
     bool simpleSchemeRefused();
+    /// The inputs of a run: a restraint step the program filled in is handed over empty, so
+    /// the run takes the longest span of the scheme it is made on afresh.
+    DesignPageInput runInput() const;
+    /// A design input changed; `sectionOnly` for the width and the height, which the
+    /// selection does not read.
+    void designInputEdited(bool sectionOnly);
+    /// The last check, or the last selection, no longer describes the inputs: the report is
+    /// refused and the results box, or the chart, says so.
+    void endCheck();
+    void endSelection();
     /// Keeps what a run leaves in the window even when it stops; false when it stopped.
     bool takeRead(const DesignRead& read, const std::optional<Error>& failure);
     /// The control of a design input; null for none.
@@ -81,6 +97,7 @@ private:
 
     QAction* bReportPdf = nullptr;     ///< in the menu of the "PDF" button
     QAction* bReportPictPdf = nullptr; ///< in the menu of the "PDF" button
+    bool m_stepFilled = false; ///< leLp holds the longest span the program wrote, not a user's text
 };
 
 } // namespace plankora::ui

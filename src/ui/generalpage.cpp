@@ -193,6 +193,15 @@ GeneralPage::PageScheme GeneralPage::currentScheme() const {
     return scheme;
 }
 
+bool GeneralPage::sameBeam(const PageScheme& a, const PageScheme& b) {
+    const auto sameLoad = [](const LoadRow& p, const LoadRow& q) {
+        return p.caption == q.caption && p.type == q.type && p.value == q.value && p.x == q.x &&
+               p.s == q.s;
+    };
+    return a.spans == b.spans && a.left == b.left && a.right == b.right &&
+           std::equal(a.loads.begin(), a.loads.end(), b.loads.begin(), b.loads.end(), sameLoad);
+}
+
 GeneralSchemeInput GeneralPage::solverInput(const PageScheme& scheme) const {
     GeneralSchemeInput input;
     for (const QString& text : scheme.spans)
@@ -216,6 +225,11 @@ Status GeneralPage::tryCommit(const PageScheme& next, bool refreshSpanCombo) {
     if (!solved)
         return solved.error();
     const GeneralSolution& solution = *solved;
+    // The scheme the page last took: the support groups move before their handler runs.
+    PageScheme before = currentScheme();
+    before.left = m_lastLeft;
+    before.right = m_lastRight;
+    const bool edited = !sameBeam(before, next);
 
     // A refused configuration leaves the notes as the editor wrote them.
     writeControls(next, NoteTexts(solution, next.loads));
@@ -241,6 +255,8 @@ Status GeneralPage::tryCommit(const PageScheme& next, bool refreshSpanCombo) {
     // A mechanism is said where its diagrams would be, instead of an empty area.
     lMechanism->setVisible(IsGeometricallyChangeable(solution.prolets));
     Image3->update();
+    if (edited)
+        emit schemeEdited();
     return Done{};
 }
 

@@ -65,6 +65,10 @@ public:
     /// Loads the general scheme file at `path` as "Загрузить" does after its dialog.
     void loadSchemeFile(const QString& path);
 
+signals:
+    /// The beam changed: a span, a support, a load or a loaded file.
+    void schemeEdited();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,6 +88,8 @@ private:
     void showLoadPanel(QWidget* panel);
 
     PageScheme currentScheme() const;
+    /// The same beam: spans, supports and loads as typed (notes and selections aside).
+    static bool sameBeam(const PageScheme& a, const PageScheme& b);
     GeneralSchemeInput solverInput(const PageScheme& scheme) const;
     /// Solves `next`; only when that succeeds the controls take it, the scheme is redrawn and
     /// the solution stored and drawn. A failure leaves the page as it was and is returned

@@ -28,20 +28,28 @@ Reporting::Reporting(SchemeState& state, Dialogs& dialogs, const GeneralPage& ge
 Reporting::~Reporting() = default;
 
 void Reporting::Button1Click() {
+    if (checkOutdated())
+        return;
     if (auto doc = calculationReport())
         openAsNewDocument(*doc, kCalculationName);
 }
 
 void Reporting::bReportPictClick() {
+    if (selectionRefused())
+        return;
     openAsNewDocument(selectionReport(), kSelectionName);
 }
 
 void Reporting::calculationPdfClick() {
+    if (checkOutdated())
+        return;
     if (auto doc = calculationReport())
         saveAsPdf(*doc, kCalculationName);
 }
 
 void Reporting::selectionPdfClick() {
+    if (selectionRefused())
+        return;
     saveAsPdf(selectionReport(), kSelectionName);
 }
 
@@ -131,6 +139,24 @@ void Reporting::saveAsPdf(const ReportDocument& document, const QString& name) {
         return;
     Status saved = SaveFileAtomically(file.toStdString(), *bytes);
     failed(saved ? nullptr : &saved.error());
+}
+
+bool Reporting::checkOutdated() {
+    // before any completed check the report's own message asks for one
+    if (!m_state.Calculated || m_state.CheckCurrent)
+        return false;
+    m_dialogs.message(
+        QStringLiteral("Исходные данные изменились после расчета. Выполните расчет заново."));
+    return true;
+}
+
+bool Reporting::selectionRefused() {
+    if (!m_state.Selected)
+        m_dialogs.message(QStringLiteral("Выполните подбор сечений."));
+    else if (!m_state.SelectionCurrent)
+        m_dialogs.message(
+            QStringLiteral("Исходные данные изменились после подбора. Выполните подбор заново."));
+    return !m_state.Selected || !m_state.SelectionCurrent;
 }
 
 bool Reporting::failed(const Error* error) {

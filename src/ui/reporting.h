@@ -60,6 +60,10 @@ private:
     /// the message that it cannot be made.
     bool makeFolder();
     void saveAsPdf(const ReportDocument& document, const QString& name);
+    /// Refuse, with their message, a calculation report of a check whose inputs changed
+    /// since, and a selection report without a selection or of one whose inputs changed.
+    bool checkOutdated();
+    bool selectionRefused();
     /// Shows a failure in the general error box; true when there was one.
     bool failed(const Error* error);
 

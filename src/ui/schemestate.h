@@ -35,6 +35,16 @@ struct SchemeState {
     StyledText ReportText;
     SectionCheck ReportCheck;                            ///< the numbers that text was written from
     CheckedScheme ReportScheme = CheckedScheme::general; ///< the scheme that check was made on
+    /// The last completed check still describes the inputs: set when it completes, ended by
+    /// any change of its scheme, of a design input or of the scheme choice, and by a
+    /// selection. `Calculated` stays the permission a run gives or takes.
+    bool CheckCurrent = false;
+    /// A selection has drawn the chart, and on which scheme.
+    bool Selected = false;
+    CheckedScheme SelectionScheme = CheckedScheme::general;
+    /// The chart still describes the inputs: set when a selection completes, ended by any
+    /// change of its scheme, of a design input it reads or of the scheme choice.
+    bool SelectionCurrent = false;
 };
 
 } // namespace plankora::ui

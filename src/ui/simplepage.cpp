@@ -176,7 +176,8 @@ void SimplePage::ShowBeamLength() {
 }
 
 void SimplePage::SolveSimpleScheme() {
-    m_solved = plankora::SolveSimpleScheme(pageTexts());
+    const SimplePageTexts texts = pageTexts();
+    m_solved = plankora::SolveSimpleScheme(texts);
     const SimpleSolution& s = m_solved;
     // Whatever is shown and checked belongs to the fields as they stand: a run that ends
     // without a solution (empty, wrong or refused inputs; silently, as before) leaves no
@@ -188,6 +189,11 @@ void SimplePage::SolveSimpleScheme() {
     m_state.SimpleRefusal = s.outcome == SimpleOutcome::Refused ? s.labM : std::string();
     labM->setText(QString::fromStdString(s.labM));
     labQ->setText(QString::fromStdString(s.labQ));
+    // a run over the same texts (a scheme button pressed again) changes nothing
+    if (!(texts == m_solvedTexts)) {
+        m_solvedTexts = texts;
+        emit schemeEdited();
+    }
 }
 
 void SimplePage::bSavClick() {

@@ -55,6 +55,10 @@ public:
     void bSavClick();
     void Button3Click();
 
+signals:
+    /// The scheme the page solves changed: a field, the scheme choice or a loaded file.
+    void schemeEdited();
+
 private:
     void connectHandlers();
 
@@ -78,6 +82,7 @@ private:
     std::array<QLineEdit*, 5> m_lengths{};     // A, L1, L2, L3, B
     std::array<QLabel*, 5> m_lengthCaptions{}; // their captions
     SimpleSolution m_solved;                   // the last run of the solver
+    SimplePageTexts m_solvedTexts;             ///< the texts the last solve was run on
 };
 
 } // namespace plankora::ui

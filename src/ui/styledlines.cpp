@@ -36,4 +36,13 @@ void writeStyledLines(QTextEdit* box, const StyledText& lines) {
     }
 }
 
+void prependLine(QTextEdit* box, const QString& text, const QTextCharFormat& format) {
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertBlock(); // the first line moves down with its own format
+    cursor.movePosition(QTextCursor::Start);
+    cursor.setBlockCharFormat(format);
+    cursor.insertText(text, format);
+}
+
 } // namespace plankora::ui

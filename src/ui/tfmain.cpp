@@ -98,6 +98,11 @@ void TFMain::buildPages(QWidget* client) {
 void TFMain::linkPages() {
     // The long results text of a check goes into the general page's hidden box.
     connect(m_design, &DesignPage::reportTextWritten, m_general, &GeneralPage::showReport);
+    // An edit of a scheme ends the validity of a check or a selection made on it.
+    connect(m_general, &GeneralPage::schemeEdited, m_design,
+            [this] { m_design->schemeEdited(CheckedScheme::general); });
+    connect(m_simple, &SimplePage::schemeEdited, m_design,
+            [this] { m_design->schemeEdited(CheckedScheme::simple); });
 
     m_reporting =
         std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_simple, *m_design);

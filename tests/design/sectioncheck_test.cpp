@@ -58,7 +58,7 @@ TEST(SectionCheck, TypicalUsePassesEveryCheck) {
         EXPECT_FLOAT_EQ(c.fLimit, 30);
         EXPECT_TRUE(c.bendingOk && c.shearOk && c.deflectionOk && c.stabilityOk);
 
-        ASSERT_EQ(out.shortText.size(), 32u);
+        ASSERT_EQ(out.shortText.size(), 33u); // Lp left to the program says so
         EXPECT_EQ(out.shortText[2].text,
                   "Mmax = 450 кг*м < M = 4422 кг*м. По моменту сечение проходит. (1 ГПС).");
         EXPECT_EQ(out.shortText[3].text,
@@ -66,11 +66,11 @@ TEST(SectionCheck, TypicalUsePassesEveryCheck) {
         EXPECT_EQ(out.shortText[4].text,
                   "fmax = 6 мм < f = 30 мм. По прогибам сечение проходит. (2 ГПС).");
         const std::string R = sep == ',' ? "29,5" : "29.5";
-        EXPECT_EQ(out.shortText[20].text,
+        EXPECT_EQ(out.shortText[21].text,
                   "Момент сопротивления сечения изгибу, R = " + R + " МПа.");
-        EXPECT_EQ(out.shortText[30].text,
+        EXPECT_EQ(out.shortText[31].text,
                   std::string("Масса балки - ") + (sep == ',' ? "75,6" : "75.6") + " кг.");
-        EXPECT_EQ(out.shortText[30].style, Style::bold);
+        EXPECT_EQ(out.shortText[31].style, Style::bold);
         const auto lineStyles = styles(out.shortText);
         EXPECT_EQ(std::count(lineStyles.begin(), lineStyles.end(), Style::red), 0);
     }
@@ -80,15 +80,18 @@ TEST(SectionCheck, ShortTextLayout) {
     CheckOutcome out = RunCheck(section("100", "300"), typicalBeam(), false);
     ASSERT_FALSE(out.failure);
     const StyledText& t = out.shortText;
+    // the restraint step was left empty: the line after the stability verdict says so
+    EXPECT_EQ(t[6].text, "Шаг раскрепления Lp принят равным длине наибольшего пролета.");
+    EXPECT_EQ(t[6].style, Style::plain);
     const std::pair<int, const char*> headings[] = {{0, "Результаты"},
-                                                    {7, "Коэффициенты условий работы"},
-                                                    {18, "Расчетные характеристики"},
-                                                    {24, "Геометрические характеристики"}};
+                                                    {8, "Коэффициенты условий работы"},
+                                                    {19, "Расчетные характеристики"},
+                                                    {25, "Геометрические характеристики"}};
     for (auto [i, text] : headings) {
         EXPECT_EQ(t[static_cast<std::size_t>(i)].style, Style::heading) << text;
         EXPECT_EQ(t[static_cast<std::size_t>(i)].text, text);
     }
-    for (int blank : {1, 6, 8, 17, 19, 23, 25, 29, 31})
+    for (int blank : {1, 7, 9, 18, 20, 24, 26, 30, 32})
         EXPECT_EQ(t[static_cast<std::size_t>(blank)].text, "") << blank;
     const char* coefficients[] = {
         "Учет условий эксплуатации, mв = 1,000.",
@@ -101,12 +104,12 @@ TEST(SectionCheck, ShortTextLayout) {
         "Учет класса ответственности конструкции, Yh = 1,000.",
     };
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(t[static_cast<std::size_t>(9 + i)].text, coefficients[i]);
-    EXPECT_EQ(t[21].text, "Момент сопротивления сечения скалыванию, Rск = 2,9 МПа.");
-    EXPECT_EQ(t[22].text, "Модуль упругости, Е = 11200,0 МПа.");
-    EXPECT_EQ(t[26].text, "Момент сопротивления сечения, W = 1500,0 см3.");
-    EXPECT_EQ(t[27].text, "Момент инерции сечения, I = 22500,0 см4.");
-    EXPECT_EQ(t[28].text, "Статический момент сечения, S = 1125,0 см3.");
+        EXPECT_EQ(t[static_cast<std::size_t>(10 + i)].text, coefficients[i]);
+    EXPECT_EQ(t[22].text, "Момент сопротивления сечения скалыванию, Rск = 2,9 МПа.");
+    EXPECT_EQ(t[23].text, "Модуль упругости, Е = 11200,0 МПа.");
+    EXPECT_EQ(t[27].text, "Момент сопротивления сечения, W = 1500,0 см3.");
+    EXPECT_EQ(t[28].text, "Момент инерции сечения, I = 22500,0 см4.");
+    EXPECT_EQ(t[29].text, "Статический момент сечения, S = 1125,0 см3.");
 }
 
 // fi = 158.2 b^2 / (Lp 100 h) and sigma = 10 M / (fi W) for 10 x 30 cm, Lp 3 m, M 2000 kg*m.
@@ -209,7 +212,7 @@ TEST(SectionCheck, LongTextOfTheTypicalUse) {
     CheckOutcome out = RunCheck(in, typicalBeam(), false);
     ASSERT_FALSE(out.failure);
     const StyledText& t = out.longText;
-    ASSERT_EQ(t.size(), 62u); // no retardant, no first-state long share
+    ASSERT_EQ(t.size(), 63u); // no retardant, no first-state long share
     EXPECT_EQ(t[0].text, "Исходные данные.");
     EXPECT_EQ(t[0].style, Style::heading);
     EXPECT_EQ(t[2].text, "Тип материала Plankora - ЛВЛ-1.");
@@ -218,26 +221,27 @@ TEST(SectionCheck, LongTextOfTheTypicalUse) {
     EXPECT_EQ(t[5].text, "Допустимый прогиб - L/200.");
     EXPECT_EQ(t[6].text, "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС - 0,9.");
     EXPECT_EQ(t[7].text, "Шаг раскрепления из плоскости - 6 м."); // filled from the span
-    EXPECT_EQ(t[8].text, "Класс ответственности конструкции - 2.");
-    EXPECT_EQ(t[9].text, "Класс условий эксплуатации конструкции -  1 (влажность материала "
-                         "8-12%, относительная влажность воздуха 40-60%, температура воздуха "
-                         "15-25С).");
-    EXPECT_EQ(t[10].text, "Момент сопротивления сечения, W = 1500,0 см3.");
-    EXPECT_EQ(t[14].text, "Расченые характеристики.");
-    EXPECT_EQ(t[16].text, "Сопротивление на изгиб по таблице 7[1] R' = 26,8 МПа.");
-    EXPECT_EQ(t[17].text, "Сопротивление скалыванию по таблице 7[1] Rск' = 2,6 МПа.");
-    EXPECT_EQ(t[18].text, "Модуль упругости по таблице 8[1] Е' = 14000 МПа.");
-    EXPECT_EQ(t[28].text,
+    EXPECT_EQ(t[8].text, "Шаг раскрепления Lp принят равным длине наибольшего пролета.");
+    EXPECT_EQ(t[9].text, "Класс ответственности конструкции - 2.");
+    EXPECT_EQ(t[10].text, "Класс условий эксплуатации конструкции -  1 (влажность материала "
+                          "8-12%, относительная влажность воздуха 40-60%, температура воздуха "
+                          "15-25С).");
+    EXPECT_EQ(t[11].text, "Момент сопротивления сечения, W = 1500,0 см3.");
+    EXPECT_EQ(t[15].text, "Расченые характеристики.");
+    EXPECT_EQ(t[17].text, "Сопротивление на изгиб по таблице 7[1] R' = 26,8 МПа.");
+    EXPECT_EQ(t[18].text, "Сопротивление скалыванию по таблице 7[1] Rск' = 2,6 МПа.");
+    EXPECT_EQ(t[19].text, "Модуль упругости по таблице 8[1] Е' = 14000 МПа.");
+    EXPECT_EQ(t[29].text,
               "Расчетное сопротивление на изгиб R = R'*mв*mт*mд*mб*mсл*ma/Yh = 29,5 МПа.");
-    EXPECT_EQ(t[30].text, "Расчетный модуль упругости Е = Е'*mв*mт*mд = 11200,0 МПа.");
-    EXPECT_EQ(t[35].text, "Преобразуя формулу 17[2], максимальный момент, который может быть "
+    EXPECT_EQ(t[31].text, "Расчетный модуль упругости Е = Е'*mв*mт*mд = 11200,0 МПа.");
+    EXPECT_EQ(t[36].text, "Преобразуя формулу 17[2], максимальный момент, который может быть "
                           "воспринят сечением, определяется по формуле M = W*R = 4422 кг*м.");
-    EXPECT_EQ(t[48].text, "Коэффициент продольного изгиба по формуле 23[2] fi = 0,879 (при Lp = "
+    EXPECT_EQ(t[49].text, "Коэффициент продольного изгиба по формуле 23[2] fi = 0,879 (при Lp = "
                           "6,00 м).");
-    EXPECT_EQ(t[55].text, "Максимальный прогиб - 6 мм (участок № 1 при х = 3,000 м).");
-    EXPECT_EQ(t[58].style, Style::heading);
-    EXPECT_EQ(t[58].text, "Литература.");
-    EXPECT_EQ(t[61].text, "[2] СТО 36554501-002-2010 ''Деревянные клееные и цельнодеревянные "
+    EXPECT_EQ(t[56].text, "Максимальный прогиб - 6 мм (участок № 1 при х = 3,000 м).");
+    EXPECT_EQ(t[59].style, Style::heading);
+    EXPECT_EQ(t[59].text, "Литература.");
+    EXPECT_EQ(t[62].text, "[2] СТО 36554501-002-2010 ''Деревянные клееные и цельнодеревянные "
                           "конструкции. Методы проектирования и расчета.''");
     for (const auto& l : t)
         EXPECT_NE(l.style, Style::red) << l.text;
@@ -262,6 +266,42 @@ TEST(SectionCheck, LongTextOptionalLinesAndServiceClass) {
                           "свыше 80% от напряжения от суммарных нагрузок.");
     EXPECT_NE(findLine(t, "Коэффициент продольного изгиба")->text.find("(при Lp = 2,50 м)"),
               std::string::npos);
+}
+
+// A restraint step left to the program is the longest span, and both texts say so right after
+// the line that shows it; the same step typed by the user gives the same texts without that
+// line, every other line as it was.
+TEST(SectionCheck, StepTakenFromTheLongestSpanIsSaid) {
+    const std::string note = "Шаг раскрепления Lp принят равным длине наибольшего пролета.";
+    DesignPageInput typed = section("100", "300");
+    typed.restraintStep = "6";
+    const CheckOutcome byUser = RunCheck(typed, typicalBeam(), false);
+    const CheckOutcome filled = RunCheck(section("100", "300"), typicalBeam(), false);
+    ASSERT_FALSE(byUser.failure || filled.failure);
+    EXPECT_FALSE(findLine(byUser.shortText, note));
+    EXPECT_FALSE(findLine(byUser.longText, note));
+
+    const struct {
+        const StyledText& withNote;
+        const StyledText& without;
+        const char* lineBefore;
+    } texts[] = {{filled.shortText, byUser.shortText, "Gmax = "},
+                 {filled.longText, byUser.longText, "Шаг раскрепления из плоскости - 6 м."}};
+    for (const auto& t : texts) {
+        const auto at = std::find_if(t.withNote.begin(), t.withNote.end(),
+                                     [&](const StyledLine& l) { return l.text == note; });
+        ASSERT_NE(at, t.withNote.end());
+        ASSERT_NE(at, t.withNote.begin());
+        EXPECT_EQ((at - 1)->text.rfind(t.lineBefore, 0), 0u) << (at - 1)->text;
+        EXPECT_EQ(at->style, Style::plain);
+        StyledText rest = t.withNote;
+        rest.erase(rest.begin() + (at - t.withNote.begin()));
+        ASSERT_EQ(rest.size(), t.without.size());
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            EXPECT_EQ(rest[i].text, t.without[i].text) << i;
+            EXPECT_EQ(rest[i].style, t.without[i].style) << i;
+        }
+    }
 }
 
 // A 6 m span with 1200 kg at 0,9 m deflects 49,82 mm (times the load factor) in 80 x 180; a

@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(state->MaxQ, 300.0f);
         QCOMPARE(child<QLineEdit>("leLp")->text(), QStringLiteral("6"));
         QTextDocument* doc = results()->document();
-        QCOMPARE(doc->blockCount(), 32);
+        QCOMPARE(doc->blockCount(), 33); // with the line on the restraint step
         QCOMPARE(doc->findBlockByNumber(4).text(),
                  QStringLiteral("fmax = 6 мм < f = 30 мм. По прогибам сечение проходит. (2 ГПС)."));
         QCOMPARE(doc->findBlockByNumber(2).text(),
@@ -308,7 +308,7 @@ private slots:
         QTextCharFormat heading = doc->findBlockByNumber(0).begin().fragment().charFormat();
         QVERIFY(heading.font().bold());
         QVERIFY(heading.fontUnderline());
-        QTextCharFormat mass = doc->findBlockByNumber(30).begin().fragment().charFormat();
+        QTextCharFormat mass = doc->findBlockByNumber(31).begin().fragment().charFormat();
         QVERIFY(mass.font().bold());
         QVERIFY(!mass.fontUnderline());
         QVERIFY(!results()->toPlainText().isEmpty());
@@ -316,12 +316,12 @@ private slots:
         // the long text goes into the window's state, and out to whoever shows it
         const StyledText& longText = state->ReportText;
         QCOMPARE(qs(longText.at(7).text), QStringLiteral("Шаг раскрепления из плоскости - 6 м."));
-        QCOMPARE(qs(longText.at(55).text),
+        QCOMPARE(qs(longText.at(56).text),
                  QStringLiteral("Максимальный прогиб - 6 мм (участок № 1 при х = 3,000 м)."));
         QCOMPARE(state->ReportCheck.MaxM, 450.0f);
         QCOMPARE(written.size(), std::size_t(1));
         QCOMPARE(written.front().size(), longText.size());
-        QCOMPARE(written.front().at(55).text, longText.at(55).text);
+        QCOMPARE(written.front().at(56).text, longText.at(56).text);
     }
 
     void onlyTheFailingLineIsRed() {
@@ -355,8 +355,11 @@ private slots:
         state->Prolets = typicalBeam();
         chooseSection(11, QStringLiteral("300"));
         click("BCalc");
-        const QString before = results()->toPlainText();
         QVERIFY(state->Calculated);
+        // the edits below put a line above the last results, which stay
+        const QString before = QStringLiteral("Исходные данные изменены после расчета: результаты "
+                                              "ниже относятся к прежним данным.\n") +
+                               results()->toPlainText();
 
         // a width of zero: a message, the focus on the width, nothing rewritten
         auto* b = child<QComboBox>("cbB");

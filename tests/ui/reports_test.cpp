@@ -208,6 +208,8 @@ private slots:
     void eachReportIsANewDocumentOpenedOnTheDesktop() {
         UiWindow ui;
         checkTypical(ui);
+        ui.click("bPodbor");
+        ui.click("BCalc"); // both reports describe the inputs on screen
         ui.click("Button1");
         ui.click("Button1");
         ui.click("bReportPict");
@@ -254,13 +256,12 @@ private slots:
 
     void theSelectionReportTakesTheChartAsItIs() {
         UiWindow ui;
-        ui.click("bReportPict"); // before any selection: a blank picture
-        QImage blank;
-        QVERIFY(blank.loadFromData(zipEntry(ui.dialogs->opened[0], "word/media/image1.png")));
-        QCOMPARE(blank.size(), QSize(609, 361));
+        ui.click("bReportPict"); // before any selection: no blank picture, a message
+        QCOMPARE(ui.dialogs->only(), QStringLiteral("Выполните подбор сечений."));
+        QVERIFY(ui.dialogs->opened.isEmpty());
+        ui.dialogs->clear();
         QImage white(609, 361, QImage::Format_RGB32);
         white.fill(Qt::white);
-        QCOMPARE(blank.convertToFormat(QImage::Format_RGB32), white);
 
         ui.addSpan(QStringLiteral("6"));
         ui.addLoad("RBqF", {QStringLiteral("100")});
@@ -268,8 +269,9 @@ private slots:
         ui.click("bPodbor");
         ui.click("BCalc"); // hides the chart, keeps it
         ui.click("bReportPict");
+        QVERIFY(ui.dialogs->shown.empty());
         QImage chart;
-        QVERIFY(chart.loadFromData(zipEntry(ui.dialogs->opened[1], "word/media/image1.png")));
+        QVERIFY(chart.loadFromData(zipEntry(ui.dialogs->opened.value(0), "word/media/image1.png")));
         const QImage shown = ui.window->findChild<DesignPage*>()->chart();
         QCOMPARE(chart.convertToFormat(QImage::Format_RGB32),
                  shown.convertToFormat(QImage::Format_RGB32));
@@ -323,6 +325,8 @@ private slots:
     void pdfIsSavedWhereTheUserChooses() {
         UiWindow ui;
         checkTypical(ui);
+        ui.click("bPodbor");
+        ui.click("BCalc"); // both reports describe the inputs on screen
         const QString target = scratchDir() + QStringLiteral("/calc.pdf");
         ui.dialogs->fileAnswers << target;
         ui.click("bReportPdf");

@@ -13,9 +13,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace plankora;
@@ -99,6 +103,7 @@ private slots:
     void referencePageAndStrip();
     void reports();
     void simpleReports();
+    void outdatedResults();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -269,6 +274,44 @@ void ScreenshotsTest::simpleReports() {
     const QString docx = convertWithOffice(ui.dialogs->opened[0], scratch.path());
     QVERIFY(!docx.isEmpty());
     savePdfPages(docx, QStringLiteral("report-simple-docx"));
+}
+
+// The typical beam checked and then edited: the design page with the results of the earlier
+// load under its red first line, the message that refuses the report as the window shows it,
+// and the chart of a selection edited after it.
+void ScreenshotsTest::outdatedResults() {
+    UiWindow ui;
+    typicalBeamOnTheDesignPage(ui);
+    ui.click("BCalc");
+    ui.window->pages()->setCurrentIndex(0);
+    ui.selectLoad(0);
+    ui.type("LEValqF", QStringLiteral("500"));
+    ui.click("bEdit");
+    QCOMPARE(ui.find<QTextEdit>("reResults")->document()->firstBlock().text(),
+             QStringLiteral("Исходные данные изменены после расчета: результаты ниже относятся к "
+                            "прежним данным."));
+    savePage(ui, QStringLiteral("stale-results"), 2);
+
+    ui.window->pages()->setCurrentIndex(2);
+    ui.click("Button1");
+    const QString refusal = ui.dialogs->only();
+    QCOMPARE(refusal,
+             QStringLiteral("Исходные данные изменились после расчета. Выполните расчет заново."));
+    QtDialogs shown(ui.window.get());
+    QImage box;
+    QTimer::singleShot(0, [&box] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = b->grab().toImage();
+            b->accept();
+        }
+    });
+    shown.message(refusal);
+    QVERIFY(!box.isNull());
+    saveImage(box, QStringLiteral("stale-report-refused.png"));
+
+    ui.click("bPodbor");
+    ui.type("leShpon", QStringLiteral("4"));
+    savePage(ui, QStringLiteral("stale-selection"), 2);
 }
 
 QTEST_MAIN(ScreenshotsTest)

@@ -121,6 +121,17 @@ void drawLegend(Canvas& c) {
     }
 }
 
+// The largest face whose line fits the margin above the grid (10 px).
+void fitMarginFont(Canvas& c, const QString& text) {
+    QFont font = c.font();
+    for (int size = 10; size >= 6; --size) {
+        font.setPixelSize(size);
+        c.setFont(font);
+        if (c.textHeight(text) <= 10)
+            break;
+    }
+}
+
 } // namespace
 
 void DrawSelectionChart(Canvas& canvas, const SelectionChartInput& input) {
@@ -132,6 +143,25 @@ void DrawSelectionChart(Canvas& canvas, const SelectionChartInput& input) {
     drawAxisLabels(canvas, grid);
     fillCells(canvas, grid, input.assortment);
     drawLegend(canvas);
+}
+
+void MarkSelectionChartOutdated(Canvas& canvas) {
+    const QColor red(255, 0, 0);
+    const int W = canvas.width();
+    const int H = canvas.height();
+    // The frame keeps to the margins: the grid starts 10 px in, the legend ends 7 px above
+    // the bottom, the last column line lies left of W - 2.
+    canvas.setBrush(red);
+    canvas.fillRect(0, 0, W, 2);
+    canvas.fillRect(0, H - 2, W, H);
+    canvas.fillRect(0, 0, 2, H);
+    canvas.fillRect(W - 2, 0, W, H);
+    // The line over the grid's left edge, on white: it interrupts the frame like a caption.
+    const QString text = QString::fromUtf8(kOutdatedChartText);
+    fitMarginFont(canvas, text);
+    canvas.setBrush(kWhite);
+    canvas.setFontColour(red);
+    canvas.textOut(35, 0, text);
 }
 
 } // namespace plankora::ui

@@ -21,4 +21,12 @@ struct SelectionChartInput {
 /// Draws the chart over the whole canvas; the grid follows the canvas's size.
 void DrawSelectionChart(Canvas& canvas, const SelectionChartInput& input);
 
+/// The line that tells a chart drawn for earlier inputs.
+inline constexpr const char* kOutdatedChartText = "Исходные данные изменены после подбора.";
+
+/// Marks a drawn chart as belonging to earlier inputs: a red frame in the outer 2 px and the
+/// red line kOutdatedChartText in the 10 px margin above the grid. Grid, cells, labels and
+/// legend stay as drawn.
+void MarkSelectionChartOutdated(Canvas& canvas);
+
 } // namespace plankora::ui
