@@ -88,6 +88,15 @@ inline QStringList pdfImageSizes(const QString& pdf) {
     return sizes;
 }
 
+/// The text of a PDF in the order it was written into the pages, without white space.
+inline QString pdfRawTextCompact(const QString& pdf) {
+    QString text = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
 /// Position just behind `needle` (compared without white space) found from `from`, or -1.
 inline qsizetype findAfter(const QString& compact, QString needle, qsizetype from) {
     needle.remove(QRegularExpression(QStringLiteral("\\s")));

@@ -6,6 +6,7 @@
 #include "docxwriter.h"
 #include "reporting.h"
 #include "reportpdf.h"
+#include "reportpictures.h"
 #include "reports.h"
 #include "uitest.h"
 
@@ -289,31 +290,34 @@ private slots:
         QVERIFY(pdfImageSizes(own).contains(QStringLiteral("583 503")));
     }
 
-    // Markup characters and a control character in a text reach the reader as text.
+    // Markup characters and control characters in the texts of a report reach the reader as
+    // text, the same in the .docx and in the program's own PDF: no control character is
+    // printed as a glyph, whatever fonts the machine has.
     void markupInTextsSurvivesEscaped() {
         if (officeProgram().isEmpty())
             QSKIP("soffice (libreoffice-writer-nogui) is not installed");
-        ReportDocument doc;
-        Paragraph p;
-        p.runs.push_back({std::string("a <b> & c\x01"
-                                      "d </w:t> &amp;"),
-                          {}});
-        doc.blocks.emplace_back(p);
-        Table t;
-        t.columnWidths = {100, 100};
-        t.rows = {{{"x < y", Alignment::left}, {std::string("\x1b&q"), Alignment::centre}}};
-        doc.blocks.emplace_back(t);
-        auto bytes = DocxBytes(doc);
+        QImage blank(140, 40, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        CalculationReportInput in;
+        in.picture = SchemeReportPicture(blank);
+        in.loads = {{"0", "F", "x < y", std::string("\x1b&q\x7f"), "", "не\xC2\x85 учтена"}};
+        in.text = {{StyledLine::Style::plain, std::string("a <b> & c\x01"
+                                                          "d </w:t> &amp;\x1f")}};
+        auto doc = BuildCalculationReport(in);
+        QVERIFY(doc.ok());
+        auto bytes = DocxBytes(*doc);
         QVERIFY(bytes.ok());
         const QString docx = scratchFile(QStringLiteral("markup.docx"), *bytes);
         const QString pdf = convertWithOffice(docx, scratchDir());
         QVERIFY2(!pdf.isEmpty(), "the word processor refused the document");
-        const QStringList texts = {QStringLiteral("a <b> & cd </w:t> &amp;"),
-                                   QStringLiteral("x < y"), QStringLiteral("&q")};
+        const QStringList texts = {QStringLiteral("не учтена"), QStringLiteral("x < y"),
+                                   QStringLiteral("&q"), QStringLiteral("a <b> & cd </w:t> &amp;")};
         expectInOrder(pdf, texts);
-        auto own = PdfBytes(doc);
+        auto own = PdfBytes(*doc);
         QVERIFY(own.ok());
-        expectInOrder(scratchFile(QStringLiteral("markup-own.pdf"), *own), texts);
+        const QString ownPdf = scratchFile(QStringLiteral("markup-own.pdf"), *own);
+        expectInOrder(ownPdf, texts);
+        QCOMPARE(pdfRawTextCompact(ownPdf), pdfRawTextCompact(pdf));
     }
 };
 
