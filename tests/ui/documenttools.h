@@ -52,6 +52,24 @@ inline QString officeProgram() {
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
 }
 
+/// Whether a missing word processor fails the office tests instead of skipping them: in CI
+/// (the environment variable CI set), where the install script must have provided it.
+inline bool officeRequired() {
+    return qEnvironmentVariableIsSet("CI");
+}
+
+/// Ends a test that needs the word processor when it is missing: skipped on a developer's
+/// machine, failed in CI. `why` tells what the test would read back with it.
+#define PLANKORA_NEED_OFFICE(why)                                                                  \
+    do {                                                                                           \
+        if (officeProgram().isEmpty()) {                                                           \
+            if (officeRequired())                                                                  \
+                QFAIL("soffice (libreoffice-writer-nogui) is not installed, and CI runs every "    \
+                      "office test: " why);                                                        \
+            QSKIP("soffice (libreoffice-writer-nogui) is not installed: " why);                    \
+        }                                                                                          \
+    } while (false)
+
 /// Converts a document to PDF with the word processor, headless, in a profile of its own so
 /// that parallel runs do not meet; returns the PDF's path or an empty string.
 inline QString convertWithOffice(const QString& document, const QString& outDir) {

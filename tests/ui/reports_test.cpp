@@ -264,9 +264,7 @@ private slots:
 
     // The written documents as a word processor and poppler read them.
     void readByAWordProcessorAndAsPdf() {
-        if (officeProgram().isEmpty())
-            QSKIP("soffice (libreoffice-writer-nogui) is not installed: the documents are not "
-                  "read back by a word processor");
+        PLANKORA_NEED_OFFICE("the documents are not read back by a word processor");
         UiWindow ui;
         checkAllKinds(ui);
         ui.click("Button1");
@@ -294,8 +292,7 @@ private slots:
     // text, the same in the .docx and in the program's own PDF: no control character is
     // printed as a glyph, whatever fonts the machine has.
     void markupInTextsSurvivesEscaped() {
-        if (officeProgram().isEmpty())
-            QSKIP("soffice (libreoffice-writer-nogui) is not installed");
+        PLANKORA_NEED_OFFICE("the escaped texts are not read back by a word processor");
         QImage blank(140, 40, QImage::Format_RGB32);
         blank.fill(Qt::white);
         CalculationReportInput in;
