@@ -106,6 +106,37 @@ inline QStringList pdfImageSizes(const QString& pdf) {
     return sizes;
 }
 
+/// One word of a PDF as poppler finds it: its page (from 1) and its box in pt from the
+/// page's top left corner.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+
+/// Every word of a PDF with its box, pages in order.
+inline QList<PdfWord> pdfWords(const QString& pdf) {
+    const QString xhtml = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" "
+                       "xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(xhtml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.push_back({page, m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
 /// The text of a PDF in the order it was written into the pages, without white space.
 inline QString pdfRawTextCompact(const QString& pdf) {
     QString text = QString::fromUtf8(
@@ -113,6 +144,16 @@ inline QString pdfRawTextCompact(const QString& pdf) {
                                               QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
+}
+
+/// One page of a PDF (from 1) as poppler prints it, in shades of grey; null when that fails.
+inline QImage pdfPageImage(const QString& pdf, int page, int dpi) {
+    const QString number = QString::number(page);
+    const QByteArray png = runTool(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-r"), QString::number(dpi),
+                                    QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                    QStringLiteral("-gray"), QStringLiteral("-png"), pdf});
+    return QImage::fromData(png, "PNG");
 }
 
 /// Position just behind `needle` (compared without white space) found from `from`, or -1.

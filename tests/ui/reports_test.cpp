@@ -125,6 +125,20 @@ QString scratchFile(const QString& name, const std::string& bytes) {
     return path;
 }
 
+// The text area of an A4 page of the program's PDF, pt: margins of 30 mm left, 15 mm right
+// and 20 mm top and bottom.
+constexpr double kPtPerMm = 72 / 25.4;
+const QRectF kTextArea(30 * kPtPerMm, 20 * kPtPerMm, 165 * kPtPerMm, 257 * kPtPerMm);
+
+// Saves the calculation report as the program's own PDF in the scratch folder; its path, or
+// an empty string when that failed.
+QString ownCalculationPdf(UiWindow& ui, const QString& name) {
+    const QString path = scratchDir() + name;
+    ui.dialogs->fileAnswers << path;
+    ui.click("bReportPdf");
+    return ui.dialogs->shown.empty() && QFileInfo::exists(path) ? path : QString();
+}
+
 } // namespace
 
 class ReportsTest : public QObject {
@@ -315,6 +329,46 @@ private slots:
         const QString ownPdf = scratchFile(QStringLiteral("markup-own.pdf"), *own);
         expectInOrder(ownPdf, texts);
         QCOMPARE(pdfRawTextCompact(ownPdf), pdfRawTextCompact(pdf));
+    }
+
+    // The load table's outer borders are drawn, and inside the text area: the table's
+    // 470 pt do not fit the 467.7 pt between the margins, and the right border and the right
+    // end of the last column used to be cut off.
+    void theLoadTableLiesInsideTheTextArea() {
+        UiWindow ui;
+        checkAllKinds(ui);
+        const QString own = ownCalculationPdf(ui, QStringLiteral("/table.pdf"));
+        QVERIFY(!own.isEmpty());
+        constexpr int kDpi = 144; // 2 px per pt
+        const QImage page = pdfPageImage(own, 1, kDpi);
+        QVERIFY(!page.isNull());
+        // the header row's first line of text: "№", "Участок", … "Длина"
+        const QList<PdfWord> words = pdfWords(own);
+        const auto number = std::find_if(words.begin(), words.end(), [](const PdfWord& w) {
+            return w.page == 1 && w.text == QStringLiteral("№");
+        });
+        QVERIFY(number != words.end());
+        const QRectF band(0, number->box.top(), 1000, number->box.height());
+        double textLeft = number->box.left(), textRight = 0;
+        for (const PdfWord& w : words)
+            if (w.page == 1 && w.box.intersects(band))
+                textRight = std::max(textRight, w.box.right());
+        // the outermost vertical lines through that band
+        const double px = kDpi / 72.0;
+        std::vector<int> lines;
+        for (int x = 0; x < page.width(); ++x) {
+            bool dark = true;
+            for (int y = int(band.top() * px); y <= int(band.bottom() * px) && dark; ++y)
+                dark = qGray(page.pixel(x, y)) < 128;
+            if (dark)
+                lines.push_back(x);
+        }
+        QVERIFY(lines.size() >= 2);
+        QVERIFY2(lines.front() / px < textLeft && lines.back() / px > textRight,
+                 "the table's outer borders are missing");
+        QVERIFY(lines.front() / px >= kTextArea.left() - 1);
+        QVERIFY2(lines.back() / px <= kTextArea.right() + 1,
+                 qPrintable(QString::number(lines.back() / px)));
     }
 };
 
