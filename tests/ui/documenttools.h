@@ -156,6 +156,18 @@ inline QImage pdfPageImage(const QString& pdf, int page, int dpi) {
     return QImage::fromData(png, "PNG");
 }
 
+/// The images of a PDF as stored in the file, decoded, in page order; empty when that fails.
+inline QList<QImage> pdfImages(const QString& pdf) {
+    QTemporaryDir dir;
+    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath("image")});
+    QList<QImage> images;
+    const QStringList names =
+        QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        images << QImage(dir.filePath(name));
+    return images;
+}
+
 /// Position just behind `needle` (compared without white space) found from `from`, or -1.
 inline qsizetype findAfter(const QString& compact, QString needle, qsizetype from) {
     needle.remove(QRegularExpression(QStringLiteral("\\s")));

@@ -125,6 +125,17 @@ QString scratchFile(const QString& name, const std::string& bytes) {
     return path;
 }
 
+// One 6 m span under 100 kg/m with 200 kg at 2,5 m and a load beyond the span, checked on
+// 100 x 300: a report of two pages.
+void checkPageBreakBeam(UiWindow& ui) {
+    ui.addSpan(QStringLiteral("6"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    ui.addLoad("RBF", {QStringLiteral("200"), QStringLiteral("2,5")});
+    ui.addLoad("RBF", {QStringLiteral("300"), QStringLiteral("7")});
+    chooseSection(ui, "100", "300");
+    ui.click("BCalc");
+}
+
 // The text area of an A4 page of the program's PDF, pt: margins of 30 mm left, 15 mm right
 // and 20 mm top and bottom.
 constexpr double kPtPerMm = 72 / 25.4;
@@ -137,6 +148,29 @@ QString ownCalculationPdf(UiWindow& ui, const QString& name) {
     ui.dialogs->fileAnswers << path;
     ui.click("bReportPdf");
     return ui.dialogs->shown.empty() && QFileInfo::exists(path) ? path : QString();
+}
+
+int pdfPageCount(const QString& pdf) {
+    int pages = 0;
+    for (const PdfWord& w : pdfWords(pdf))
+        pages = std::max(pages, w.page);
+    return pages;
+}
+
+// Every text of a .docx in document order, without white space.
+QString docxTextCompact(const QString& docx) {
+    const QString xml = QString::fromUtf8(zipEntry(docx, "word/document.xml"));
+    static const QRegularExpression run(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>"));
+    QString text;
+    for (auto it = run.globalMatch(xml); it.hasNext();)
+        text += it.next().captured(1);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
 }
 
 } // namespace
@@ -331,6 +365,32 @@ private slots:
         QCOMPARE(pdfRawTextCompact(ownPdf), pdfRawTextCompact(pdf));
     }
 
+    // A report of two pages (here "Статический момент сечения, S = 1125,0 см3." opens the
+    // second, right at the foot of the first): the PDF holds every text of the report exactly
+    // once and in order (the same texts as the .docx of the same report), and every word lies
+    // inside the text area of its page, none at a foot clipped away.
+    void eachLineOfThePdfIsOnOnePageInsideTheTextArea() {
+        UiWindow ui;
+        checkPageBreakBeam(ui);
+        ui.click("Button1");
+        const QString own = ownCalculationPdf(ui, QStringLiteral("/page-break.pdf"));
+        QVERIFY(!own.isEmpty());
+        QVERIFY(pdfPageCount(own) > 1);
+        QCOMPARE(pdfRawTextCompact(own), docxTextCompact(ui.dialogs->opened.value(0)));
+        const QList<PdfWord> words = pdfWords(own);
+        QVERIFY(words.size() > 100);
+        const QRectF area = kTextArea.adjusted(-1, -1, 1, 1); // poppler's glyph boxes
+        for (const PdfWord& w : words)
+            QVERIFY2(area.contains(w.box),
+                     qPrintable(QStringLiteral("\"%1\" on page %2 at %3, %4 - %5, %6 pt")
+                                    .arg(w.text)
+                                    .arg(w.page)
+                                    .arg(w.box.left())
+                                    .arg(w.box.top())
+                                    .arg(w.box.right())
+                                    .arg(w.box.bottom())));
+    }
+
     // The load table's outer borders are drawn, and inside the text area: the table's
     // 470 pt do not fit the 467.7 pt between the margins, and the right border and the right
     // end of the last column used to be cut off.
@@ -369,6 +429,23 @@ private slots:
         QVERIFY(lines.front() / px >= kTextArea.left() - 1);
         QVERIFY2(lines.back() / px <= kTextArea.right() + 1,
                  qPrintable(QString::number(lines.back() / px)));
+    }
+
+    // The black and white scheme picture is stored without loss: the image in the PDF is the
+    // picture of the .docx pixel for pixel, only black and white, no grey fringes.
+    void thePdfKeepsTheSchemePictureLossless() {
+        UiWindow ui;
+        checkAllKinds(ui);
+        ui.click("Button1");
+        QImage picture;
+        QVERIFY(picture.loadFromData(zipEntry(ui.dialogs->opened.value(0), "word/media/image1.png"),
+                                     "PNG"));
+        const QString own = ownCalculationPdf(ui, QStringLiteral("/picture.pdf"));
+        QVERIFY(!own.isEmpty());
+        const QList<QImage> images = pdfImages(own);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images[0].convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
     }
 };
 

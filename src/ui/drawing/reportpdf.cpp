@@ -3,8 +3,10 @@
 
 #include "reportpdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,6 +19,9 @@ namespace {
 
 // Room the layout's rounding may take beside a table's columns, px.
 constexpr double kTableSlack = 1;
+
+// Room at the foot of a page, px: a line that starts there belongs to the next page.
+constexpr double kPageFoot = 0.5;
 
 QTextCharFormat charFormat(const QString& font, const CharFormat& f) {
     QTextCharFormat c;
@@ -139,6 +144,34 @@ private:
     int m_pictures = 0;
 };
 
+// Prints the paginated document page by page. Pictures are stored losslessly (the PDF
+// engine would store them as JPEG, with grey fringes round the black lines of a 1-bit
+// picture). A page draws only what starts above its foot: the layout draws every line that
+// touches the clip, so the first line of the next page, which starts right at the foot, would
+// also be written, clipped away, on this page and found twice by a search.
+bool printPages(const QTextDocument& doc, QPdfWriter& pdf) {
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QSizeF page = doc.pageSize();
+    painter.scale(pdf.width() / page.width(), pdf.height() / page.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0 && !pdf.newPage())
+            return false;
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        context.clip = view.adjusted(0, 0, 0, -kPageFoot);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    return painter.end();
+}
+
 void compose(Composer& composer, const ReportDocument& document) {
     for (const Block& block : document.blocks) {
         if (const auto* p = std::get_if<Paragraph>(&block))
@@ -167,7 +200,8 @@ Result<std::string> PdfBytes(const ReportDocument& document) {
         const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Point);
         Composer composer(document, area.size() * (96.0 / 72.0));
         compose(composer, document);
-        composer.document().print(&pdf);
+        if (!printPages(composer.document(), pdf))
+            return failed;
     }
     if (bytes.isEmpty())
         return failed;
