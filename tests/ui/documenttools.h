@@ -83,10 +83,13 @@ inline QString convertWithOffice(const QString& document, const QString& outDir)
     return QFileInfo::exists(pdf) ? pdf : QString();
 }
 
-/// The PDF's text without any white space, so that line breaks inside cells do not matter.
-inline QString pdfTextCompact(const QString& pdf) {
+/// The PDF's text without any white space, so that line breaks inside cells do not matter:
+/// as laid out on the pages (`order` "-layout") or in the order it was written into them
+/// ("-raw").
+inline QString pdfTextCompact(const QString& pdf,
+                              const QString& order = QStringLiteral("-layout")) {
     QString text = QString::fromUtf8(
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+        runTool(QStringLiteral("pdftotext"), {order, QStringLiteral("-enc"),
                                               QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
@@ -135,15 +138,6 @@ inline QList<PdfWord> pdfWords(const QString& pdf) {
         words.push_back({page, m.captured(5), QRectF(topLeft, bottomRight)});
     }
     return words;
-}
-
-/// The text of a PDF in the order it was written into the pages, without white space.
-inline QString pdfRawTextCompact(const QString& pdf) {
-    QString text = QString::fromUtf8(
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
-                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
 }
 
 /// One page of a PDF (from 1) as poppler prints it, in shades of grey; null when that fails.

@@ -125,6 +125,9 @@ QString scratchFile(const QString& name, const std::string& bytes) {
     return path;
 }
 
+// pdftotext's option for the text in the order it was written into the pages.
+const QString kWritingOrder = QStringLiteral("-raw");
+
 // One 6 m span under 100 kg/m with 200 kg at 2,5 m and a load beyond the span, checked on
 // 100 x 300: a report of two pages.
 void checkPageBreakBeam(UiWindow& ui) {
@@ -362,7 +365,7 @@ private slots:
         QVERIFY(own.ok());
         const QString ownPdf = scratchFile(QStringLiteral("markup-own.pdf"), *own);
         expectInOrder(ownPdf, texts);
-        QCOMPARE(pdfRawTextCompact(ownPdf), pdfRawTextCompact(pdf));
+        QCOMPARE(pdfTextCompact(ownPdf, kWritingOrder), pdfTextCompact(pdf, kWritingOrder));
     }
 
     // A report of two pages (here "Статический момент сечения, S = 1125,0 см3." opens the
@@ -376,7 +379,7 @@ private slots:
         const QString own = ownCalculationPdf(ui, QStringLiteral("/page-break.pdf"));
         QVERIFY(!own.isEmpty());
         QVERIFY(pdfPageCount(own) > 1);
-        QCOMPARE(pdfRawTextCompact(own), docxTextCompact(ui.dialogs->opened.value(0)));
+        QCOMPARE(pdfTextCompact(own, kWritingOrder), docxTextCompact(ui.dialogs->opened.value(0)));
         const QList<PdfWord> words = pdfWords(own);
         QVERIFY(words.size() > 100);
         const QRectF area = kTextArea.adjusted(-1, -1, 1, 1); // poppler's glyph boxes
