@@ -11,6 +11,10 @@ packages=(
   qt6-translations-l10n
   dpkg-dev desktop-file-utils appstream shared-mime-info
   libreoffice-writer-nogui poppler-utils
+  # TeX fonts that draw glyphs at the code points of control characters (other packages pull
+  # them in too): the report tests must run with them present, so that a control character
+  # reaching a document shows as a failure here.
+  fonts-lyx
 )
 
 missing=()

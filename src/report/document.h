@@ -4,6 +4,7 @@
 /// and tables, in order. Writers turn it into a .docx file or a PDF.
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -65,5 +66,14 @@ struct ReportDocument {
     std::string font = "Times New Roman"; ///< the document's default font
     std::vector<Block> blocks;
 };
+
+/// `text` as a document carries it, the same for every writer: tab, line feed and carriage
+/// return become blanks (a paragraph is one line of text); the other control characters
+/// (U+0000 to U+001F, DEL, U+0080 to U+009F), surrogates, the non-characters U+FFFE and U+FFFF
+/// and malformed UTF-8 are dropped.
+std::string DocumentText(std::string_view text);
+
+/// Every text of `document` (runs, table cells, the font's name) through DocumentText.
+void CleanDocumentTexts(ReportDocument& document);
 
 } // namespace plankora

@@ -60,11 +60,14 @@ public:
                 m_current.mark = f;
         }
     }
+    // Every text of the finished document, the typed and the pasted ones alike, as a
+    // document may carry it.
     ReportDocument finish() {
         if (m_picture)
             flush(format);
         else
             m_document.blocks.emplace_back(std::move(m_current));
+        CleanDocumentTexts(m_document);
         return std::move(m_document);
     }
 

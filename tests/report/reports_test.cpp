@@ -194,6 +194,49 @@ TEST(CalculationReport, ACheckWithNumbersOutOfRangeIsRefused) {
     }
 }
 
+TEST(DocumentText, KeepsWhatAPageShowsAndDropsTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Участок 1 <b> & \"q\"", "Участок 1 <b> & \"q\""}, // markup is the writers' business
+        {std::string("a\0\x01\x1b\x1f"
+                     "b",
+                     6),
+         "ab"},                                // C0 controls
+        {"tab\tline\nret\r", "tab line ret "}, // breaks only part words
+        {"a\x7f"
+         "b",
+         "ab"}, // DEL
+        {"a\xC2\x80\xC2\x85\xC2\x9F\xC2\xA0"
+         "b",
+         "a\xC2\xA0"
+         "b"}, // C1 controls; no-break space kept
+        {"\xEF\xBF\xBE\xEF\xBF\xBF!\xEF\xBF\xBD", "!\xEF\xBF\xBD"}, // U+FFFE, U+FFFF; U+FFFD kept
+        {"\xED\xA0\xBD\xED\xB8\x80x", "x"},       // a surrogate pair encoded one by one
+        {"\xC3\x28 \xC0\xAF \xFF \xD0", "(   "},  // malformed, overlong, cut short
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, // beyond the basic plane
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(DocumentText(in), out) << in;
+}
+
+// Every text the report takes from outside (the load rows, the results text) reaches both
+// writers already cleaned, the same for the .docx and the PDF.
+TEST(CalculationReport, TextsReachTheDocumentWithoutControlCharacters) {
+    CalculationReportInput in = typicalReport();
+    in.loads = {{"0", "F",
+                 "1\x02"
+                 "00",
+                 "2\t5", "\x7f", "Участок\xC2\x85 1"}};
+    in.text = {{StyledLine::Style::heading, "Исходные\x1b данные."},
+               {StyledLine::Style::plain, "x\ny\xEF\xBF\xBF"}};
+    auto doc = BuildCalculationReport(in);
+    ASSERT_TRUE(doc.ok());
+    EXPECT_EQ(
+        rowTexts(loadTable(*doc), 1),
+        (std::vector<std::string>{"1", "Участок 1", "Сосредоточеная сила", "100", "2 5", ""}));
+    EXPECT_EQ(std::get<Paragraph>(doc->blocks[kTextStart]).text(), "Исходные данные.");
+    EXPECT_EQ(std::get<Paragraph>(doc->blocks[kTextStart + 1]).text(), "x y");
+}
+
 TEST(SelectionReport, HoldsThePictureAlone) {
     const ReportDocument doc = BuildSelectionReport(plankora::testing::picture("png", 609, 361));
     ASSERT_EQ(doc.blocks.size(), 1u);

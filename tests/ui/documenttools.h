@@ -52,6 +52,24 @@ inline QString officeProgram() {
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
 }
 
+/// Whether a missing word processor fails the office tests instead of skipping them: in CI
+/// (the environment variable CI set), where the install script must have provided it.
+inline bool officeRequired() {
+    return qEnvironmentVariableIsSet("CI");
+}
+
+/// Ends a test that needs the word processor when it is missing: skipped on a developer's
+/// machine, failed in CI. `why` tells what the test would read back with it.
+#define PLANKORA_NEED_OFFICE(why)                                                                  \
+    do {                                                                                           \
+        if (officeProgram().isEmpty()) {                                                           \
+            if (officeRequired())                                                                  \
+                QFAIL("soffice (libreoffice-writer-nogui) is not installed, and CI runs every "    \
+                      "office test: " why);                                                        \
+            QSKIP("soffice (libreoffice-writer-nogui) is not installed: " why);                    \
+        }                                                                                          \
+    } while (false)
+
 /// Converts a document to PDF with the word processor, headless, in a profile of its own so
 /// that parallel runs do not meet; returns the PDF's path or an empty string.
 inline QString convertWithOffice(const QString& document, const QString& outDir) {
@@ -65,10 +83,13 @@ inline QString convertWithOffice(const QString& document, const QString& outDir)
     return QFileInfo::exists(pdf) ? pdf : QString();
 }
 
-/// The PDF's text without any white space, so that line breaks inside cells do not matter.
-inline QString pdfTextCompact(const QString& pdf) {
+/// The PDF's text without any white space, so that line breaks inside cells do not matter:
+/// as laid out on the pages (`order` "-layout") or in the order it was written into them
+/// ("-raw").
+inline QString pdfTextCompact(const QString& pdf,
+                              const QString& order = QStringLiteral("-layout")) {
     QString text = QString::fromUtf8(
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+        runTool(QStringLiteral("pdftotext"), {order, QStringLiteral("-enc"),
                                               QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
@@ -86,6 +107,59 @@ inline QStringList pdfImageSizes(const QString& pdf) {
             sizes << cols[3] + QLatin1Char(' ') + cols[4];
     }
     return sizes;
+}
+
+/// One word of a PDF as poppler finds it: its page (from 1) and its box in pt from the
+/// page's top left corner.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+
+/// Every word of a PDF with its box, pages in order.
+inline QList<PdfWord> pdfWords(const QString& pdf) {
+    const QString xhtml = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" "
+                       "xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(xhtml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.push_back({page, m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+/// One page of a PDF (from 1) as poppler prints it, in shades of grey; null when that fails.
+inline QImage pdfPageImage(const QString& pdf, int page, int dpi) {
+    const QString number = QString::number(page);
+    const QByteArray png = runTool(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-r"), QString::number(dpi),
+                                    QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                    QStringLiteral("-gray"), QStringLiteral("-png"), pdf});
+    return QImage::fromData(png, "PNG");
+}
+
+/// The images of a PDF as stored in the file, decoded, in page order; empty when that fails.
+inline QList<QImage> pdfImages(const QString& pdf) {
+    QTemporaryDir dir;
+    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath("image")});
+    QList<QImage> images;
+    const QStringList names =
+        QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        images << QImage(dir.filePath(name));
+    return images;
 }
 
 /// Position just behind `needle` (compared without white space) found from `from`, or -1.

@@ -6,6 +6,7 @@
 #include "docxwriter.h"
 #include "reporting.h"
 #include "reportpdf.h"
+#include "reportpictures.h"
 #include "reports.h"
 #include "schemeinputs.h"
 #include "uitest.h"
@@ -175,6 +176,57 @@ QString scratchFile(const QString& name, const std::string& bytes) {
         f.write(bytes.data(), static_cast<qint64>(bytes.size())) != qint64(bytes.size()))
         qWarning("cannot write %s", qPrintable(path));
     return path;
+}
+
+// pdftotext's option for the text in the order it was written into the pages.
+const QString kWritingOrder = QStringLiteral("-raw");
+
+// One 6 m span under 100 kg/m with 200 kg at 2,5 m and a load beyond the span, checked on
+// 100 x 300: a report of two pages.
+void checkPageBreakBeam(UiWindow& ui) {
+    ui.addSpan(QStringLiteral("6"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    ui.addLoad("RBF", {QStringLiteral("200"), QStringLiteral("2,5")});
+    ui.addLoad("RBF", {QStringLiteral("300"), QStringLiteral("7")});
+    chooseSection(ui, "100", "300");
+    ui.click("BCalc");
+}
+
+// The text area of an A4 page of the program's PDF, pt: margins of 30 mm left, 15 mm right
+// and 20 mm top and bottom.
+constexpr double kPtPerMm = 72 / 25.4;
+const QRectF kTextArea(30 * kPtPerMm, 20 * kPtPerMm, 165 * kPtPerMm, 257 * kPtPerMm);
+
+// Saves the calculation report as the program's own PDF in the scratch folder; its path, or
+// an empty string when that failed.
+QString ownCalculationPdf(UiWindow& ui, const QString& name) {
+    const QString path = scratchDir() + name;
+    ui.dialogs->fileAnswers << path;
+    ui.click("bReportPdf");
+    return ui.dialogs->shown.empty() && QFileInfo::exists(path) ? path : QString();
+}
+
+int pdfPageCount(const QString& pdf) {
+    int pages = 0;
+    for (const PdfWord& w : pdfWords(pdf))
+        pages = std::max(pages, w.page);
+    return pages;
+}
+
+// Every text of a .docx in document order, without white space.
+QString docxTextCompact(const QString& docx) {
+    const QString xml = QString::fromUtf8(zipEntry(docx, "word/document.xml"));
+    static const QRegularExpression run(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>"));
+    QString text;
+    for (auto it = run.globalMatch(xml); it.hasNext();)
+        text += it.next().captured(1);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
 }
 
 } // namespace
@@ -353,9 +405,7 @@ private slots:
 
     // The written documents as a word processor and poppler read them.
     void readByAWordProcessorAndAsPdf() {
-        if (officeProgram().isEmpty())
-            QSKIP("soffice (libreoffice-writer-nogui) is not installed: the documents are not "
-                  "read back by a word processor");
+        PLANKORA_NEED_OFFICE("the documents are not read back by a word processor");
         UiWindow ui;
         checkAllKinds(ui);
         ui.click("Button1");
@@ -411,9 +461,7 @@ private slots:
         QVERIFY(general.contains(QStringLiteral(">250</w:t>")));
         QVERIFY(!general.contains(QStringLiteral(">Параметр</w:t>")));
 
-        if (officeProgram().isEmpty())
-            QSKIP("soffice (libreoffice-writer-nogui) is not installed: the documents are not "
-                  "read back by a word processor");
+        PLANKORA_NEED_OFFICE("the documents are not read back by a word processor");
         const QString pdf = convertWithOffice(ui.dialogs->opened[0], scratchDir());
         QVERIFY2(!pdf.isEmpty(), "the word processor did not convert the document");
         expectRafterReport(pdf);
@@ -426,31 +474,116 @@ private slots:
         expectRafterReport(own);
     }
 
-    // Markup characters and a control character in a text reach the reader as text.
+    // Markup characters and control characters in the texts of a report reach the reader as
+    // text, the same in the .docx and in the program's own PDF: no control character is
+    // printed as a glyph, whatever fonts the machine has.
     void markupInTextsSurvivesEscaped() {
-        if (officeProgram().isEmpty())
-            QSKIP("soffice (libreoffice-writer-nogui) is not installed");
-        ReportDocument doc;
-        Paragraph p;
-        p.runs.push_back({std::string("a <b> & c\x01"
-                                      "d </w:t> &amp;"),
-                          {}});
-        doc.blocks.emplace_back(p);
-        Table t;
-        t.columnWidths = {100, 100};
-        t.rows = {{{"x < y", Alignment::left}, {std::string("\x1b&q"), Alignment::centre}}};
-        doc.blocks.emplace_back(t);
-        auto bytes = DocxBytes(doc);
+        PLANKORA_NEED_OFFICE("the escaped texts are not read back by a word processor");
+        QImage blank(140, 40, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        CalculationReportInput in;
+        in.picture = SchemeReportPicture(blank);
+        in.loads = {{"0", "F", "x < y", std::string("\x1b&q\x7f"), "", "не\xC2\x85 учтена"}};
+        in.text = {{StyledLine::Style::plain, std::string("a <b> & c\x01"
+                                                          "d </w:t> &amp;\x1f")}};
+        auto doc = BuildCalculationReport(in);
+        QVERIFY(doc.ok());
+        auto bytes = DocxBytes(*doc);
         QVERIFY(bytes.ok());
         const QString docx = scratchFile(QStringLiteral("markup.docx"), *bytes);
         const QString pdf = convertWithOffice(docx, scratchDir());
         QVERIFY2(!pdf.isEmpty(), "the word processor refused the document");
-        const QStringList texts = {QStringLiteral("a <b> & cd </w:t> &amp;"),
-                                   QStringLiteral("x < y"), QStringLiteral("&q")};
+        const QStringList texts = {QStringLiteral("не учтена"), QStringLiteral("x < y"),
+                                   QStringLiteral("&q"), QStringLiteral("a <b> & cd </w:t> &amp;")};
         expectInOrder(pdf, texts);
-        auto own = PdfBytes(doc);
+        auto own = PdfBytes(*doc);
         QVERIFY(own.ok());
-        expectInOrder(scratchFile(QStringLiteral("markup-own.pdf"), *own), texts);
+        const QString ownPdf = scratchFile(QStringLiteral("markup-own.pdf"), *own);
+        expectInOrder(ownPdf, texts);
+        QCOMPARE(pdfTextCompact(ownPdf, kWritingOrder), pdfTextCompact(pdf, kWritingOrder));
+    }
+
+    // A report of two pages (here "Статический момент сечения, S = 1125,0 см3." opens the
+    // second, right at the foot of the first): the PDF holds every text of the report exactly
+    // once and in order (the same texts as the .docx of the same report), and every word lies
+    // inside the text area of its page, none at a foot clipped away.
+    void eachLineOfThePdfIsOnOnePageInsideTheTextArea() {
+        UiWindow ui;
+        checkPageBreakBeam(ui);
+        ui.click("Button1");
+        const QString own = ownCalculationPdf(ui, QStringLiteral("/page-break.pdf"));
+        QVERIFY(!own.isEmpty());
+        QVERIFY(pdfPageCount(own) > 1);
+        QCOMPARE(pdfTextCompact(own, kWritingOrder), docxTextCompact(ui.dialogs->opened.value(0)));
+        const QList<PdfWord> words = pdfWords(own);
+        QVERIFY(words.size() > 100);
+        const QRectF area = kTextArea.adjusted(-1, -1, 1, 1); // poppler's glyph boxes
+        for (const PdfWord& w : words)
+            QVERIFY2(area.contains(w.box),
+                     qPrintable(QStringLiteral("\"%1\" on page %2 at %3, %4 - %5, %6 pt")
+                                    .arg(w.text)
+                                    .arg(w.page)
+                                    .arg(w.box.left())
+                                    .arg(w.box.top())
+                                    .arg(w.box.right())
+                                    .arg(w.box.bottom())));
+    }
+
+    // The load table's outer borders are drawn, and inside the text area: the table's
+    // 470 pt do not fit the 467.7 pt between the margins, and the right border and the right
+    // end of the last column used to be cut off.
+    void theLoadTableLiesInsideTheTextArea() {
+        UiWindow ui;
+        checkAllKinds(ui);
+        const QString own = ownCalculationPdf(ui, QStringLiteral("/table.pdf"));
+        QVERIFY(!own.isEmpty());
+        constexpr int kDpi = 144; // 2 px per pt
+        const QImage page = pdfPageImage(own, 1, kDpi);
+        QVERIFY(!page.isNull());
+        // the header row's first line of text: "№", "Участок", … "Длина"
+        const QList<PdfWord> words = pdfWords(own);
+        const auto number = std::find_if(words.begin(), words.end(), [](const PdfWord& w) {
+            return w.page == 1 && w.text == QStringLiteral("№");
+        });
+        QVERIFY(number != words.end());
+        const QRectF band(0, number->box.top(), 1000, number->box.height());
+        double textLeft = number->box.left(), textRight = 0;
+        for (const PdfWord& w : words)
+            if (w.page == 1 && w.box.intersects(band))
+                textRight = std::max(textRight, w.box.right());
+        // the outermost vertical lines through that band
+        const double px = kDpi / 72.0;
+        std::vector<int> lines;
+        for (int x = 0; x < page.width(); ++x) {
+            bool dark = true;
+            for (int y = int(band.top() * px); y <= int(band.bottom() * px) && dark; ++y)
+                dark = qGray(page.pixel(x, y)) < 128;
+            if (dark)
+                lines.push_back(x);
+        }
+        QVERIFY(lines.size() >= 2);
+        QVERIFY2(lines.front() / px < textLeft && lines.back() / px > textRight,
+                 "the table's outer borders are missing");
+        QVERIFY(lines.front() / px >= kTextArea.left() - 1);
+        QVERIFY2(lines.back() / px <= kTextArea.right() + 1,
+                 qPrintable(QString::number(lines.back() / px)));
+    }
+
+    // The black and white scheme picture is stored without loss: the image in the PDF is the
+    // picture of the .docx pixel for pixel, only black and white, no grey fringes.
+    void thePdfKeepsTheSchemePictureLossless() {
+        UiWindow ui;
+        checkAllKinds(ui);
+        ui.click("Button1");
+        QImage picture;
+        QVERIFY(picture.loadFromData(zipEntry(ui.dialogs->opened.value(0), "word/media/image1.png"),
+                                     "PNG"));
+        const QString own = ownCalculationPdf(ui, QStringLiteral("/picture.pdf"));
+        QVERIFY(!own.isEmpty());
+        const QList<QImage> images = pdfImages(own);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images[0].convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
     }
 };
 

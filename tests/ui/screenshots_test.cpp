@@ -237,8 +237,7 @@ void ScreenshotsTest::reports() {
     QCOMPARE(ui.dialogs->opened.size(), 2);
     savePdfPages(ownCalculation, QStringLiteral("report-calculation-pdf"));
     savePdfPages(ownSelection, QStringLiteral("report-selection-pdf"));
-    if (officeProgram().isEmpty())
-        QSKIP("soffice (libreoffice-writer-nogui) is not installed: no pages of the .docx");
+    PLANKORA_NEED_OFFICE("no pages of the .docx");
     const QString calculation = convertWithOffice(ui.dialogs->opened[0], scratch.path());
     const QString selection = convertWithOffice(ui.dialogs->opened[1], scratch.path());
     QVERIFY(!calculation.isEmpty() && !selection.isEmpty());
@@ -269,8 +268,7 @@ void ScreenshotsTest::simpleReports() {
     QVERIFY(ui.dialogs->shown.empty());
     QCOMPARE(ui.dialogs->opened.size(), 1);
     savePdfPages(own, QStringLiteral("report-simple-pdf"));
-    if (officeProgram().isEmpty())
-        QSKIP("soffice (libreoffice-writer-nogui) is not installed: no pages of the .docx");
+    PLANKORA_NEED_OFFICE("no pages of the .docx");
     const QString docx = convertWithOffice(ui.dialogs->opened[0], scratch.path());
     QVERIFY(!docx.isEmpty());
     savePdfPages(docx, QStringLiteral("report-simple-docx"));

@@ -3,8 +3,10 @@
 
 #include "reportpdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +16,12 @@
 namespace plankora::ui {
 
 namespace {
+
+// Room the layout's rounding may take beside a table's columns, px.
+constexpr double kTableSlack = 1;
+
+// Room at the foot of a page, px: a line that starts there belongs to the next page.
+constexpr double kPageFoot = 0.5;
 
 QTextCharFormat charFormat(const QString& font, const CharFormat& f) {
     QTextCharFormat c;
@@ -33,9 +41,12 @@ QTextBlockFormat blockFormat(Alignment a) {
 
 class Composer {
 public:
-    explicit Composer(const ReportDocument& doc)
+    // `page`: the text area of one page, px at 96 dpi.
+    Composer(const ReportDocument& doc, const QSizeF& page)
         : m_font(QString::fromStdString(doc.font)), m_cursor(&m_doc) {
         m_doc.setDocumentMargin(0);
+        // pages of the text area's size make the document paginated
+        m_doc.setPageSize(page);
         QFont base(m_font);
         base.setPointSizeF(12);
         m_doc.setDefaultFont(base);
@@ -73,10 +84,7 @@ public:
         f.setCellSpacing(0);
         f.setCellPadding(2);
         f.setAlignment(Qt::AlignLeft);
-        QList<QTextLength> widths;
-        for (float w : t.columnWidths)
-            widths << QTextLength(QTextLength::FixedLength, w * 96.0 / 72.0); // pt to px
-        f.setColumnWidthConstraints(widths);
+        f.setColumnWidthConstraints(columnWidths(t.columnWidths, f.border()));
         // the table goes behind the paragraph at the cursor, which stays as it is
         m_cursor.insertBlock();
         QTextTable* table = m_cursor.insertTable(static_cast<int>(t.rows.size()),
@@ -104,6 +112,21 @@ public:
     QTextDocument& document() { return m_doc; }
 
 private:
+    // The columns' widths in px, padding included. A table wider than the text area (the load
+    // table's 470 pt against 467.7 pt on A4 with these margins) has its columns narrowed in
+    // proportion, so that its outer border lies inside the page and nothing is cut off.
+    QList<QTextLength> columnWidths(const std::vector<float>& pt, double border) const {
+        double total = 0;
+        for (float w : pt)
+            total += w * 96.0 / 72.0; // pt to px
+        const double room = m_doc.pageSize().width() - 2 * border - kTableSlack;
+        const double scale = total > room && total > 0 ? room / total : 1.0;
+        QList<QTextLength> widths;
+        for (float w : pt)
+            widths << QTextLength(QTextLength::FixedLength, w * 96.0 / 72.0 * scale);
+        return widths;
+    }
+
     void startBlock(Alignment a, const CharFormat& mark) {
         if (m_fresh) {
             m_cursor.setBlockFormat(blockFormat(a));
@@ -121,10 +144,35 @@ private:
     int m_pictures = 0;
 };
 
-} // namespace
+// Prints the paginated document page by page. Pictures are stored losslessly (the PDF
+// engine would store them as JPEG, with grey fringes round the black lines of a 1-bit
+// picture). A page draws only what starts above its foot: the layout draws every line that
+// touches the clip, so the first line of the next page, which starts right at the foot, would
+// also be written, clipped away, on this page and found twice by a search.
+bool printPages(const QTextDocument& doc, QPdfWriter& pdf) {
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QSizeF page = doc.pageSize();
+    painter.scale(pdf.width() / page.width(), pdf.height() / page.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0 && !pdf.newPage())
+            return false;
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        context.clip = view.adjusted(0, 0, 0, -kPageFoot);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    return painter.end();
+}
 
-Result<std::string> PdfBytes(const ReportDocument& document) {
-    Composer composer(document);
+void compose(Composer& composer, const ReportDocument& document) {
     for (const Block& block : document.blocks) {
         if (const auto* p = std::get_if<Paragraph>(&block))
             composer.paragraph(*p);
@@ -133,24 +181,30 @@ Result<std::string> PdfBytes(const ReportDocument& document) {
         else
             composer.table(std::get<Table>(block));
     }
+}
+
+} // namespace
+
+Result<std::string> PdfBytes(const ReportDocument& document) {
+    const Error failed{ErrorKind::file, "Не удалось сформировать документ PDF."};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
-        return Error{ErrorKind::file, "Не удалось сформировать документ PDF."};
+        return failed;
     {
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Plankora 1.5"));
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(30, 20, 15, 20), QPageLayout::Millimeter));
-        // Pages of the paint area's size at 96 dpi make the document paginated, so printing
-        // adds no page numbers of its own.
         const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Point);
-        composer.document().setPageSize(area.size() * (96.0 / 72.0));
-        composer.document().print(&pdf);
+        Composer composer(document, area.size() * (96.0 / 72.0));
+        compose(composer, document);
+        if (!printPages(composer.document(), pdf))
+            return failed;
     }
     if (bytes.isEmpty())
-        return Error{ErrorKind::file, "Не удалось сформировать документ PDF."};
+        return failed;
     return bytes.toStdString();
 }
 
