@@ -57,13 +57,16 @@ void QtDialogsTest::theOpenersAnswerIsSaid() {
     QVERIFY(bin.isValid());
     const QString argFile = bin.filePath(QStringLiteral("argument"));
     if (exitCode >= 0) {
-        // writes its one argument, then exits with the status of the case
+        // writes its one argument, whole before the file appears, then exits with the status
+        // of the case
         QFile script(bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
-                         .arg(argFile)
-                         .arg(exitCode)
-                         .toUtf8());
+        script.write(
+            QStringLiteral(
+                "#!/bin/sh\nprintf '%s' \"$1\" > '%1.part'\n/bin/mv '%1.part' '%1'\nexit %2\n")
+                .arg(argFile)
+                .arg(exitCode)
+                .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }

@@ -364,7 +364,7 @@ private slots:
         const QString first = ui.window->reporting().documentFolder();
         QVERIFY(!first.isEmpty());
         QVERIFY(QDir(first).removeRecursively());
-        ui.click("bReportPict");
+        ui.click("Button1");
         QVERIFY2(ui.dialogs->shown.empty(), qPrintable(ui.dialogs->only()));
         const QString second = ui.window->reporting().documentFolder();
         QVERIFY(QFileInfo(second).isDir());
