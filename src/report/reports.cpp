@@ -123,13 +123,20 @@ bool allFinite(const SectionCheck& c) {
     return true;
 }
 
-Table loadTable(const std::vector<LoadRow>& loads) {
+// A table of the given column widths, pt, with its header row centred.
+template <std::size_t N>
+Table headedTable(const float (&widths)[N], const char* const (&header)[N]) {
     Table t;
-    t.columnWidths.assign(std::begin(kReportColumnWidths), std::end(kReportColumnWidths));
-    std::vector<TableCell> header;
-    for (const char* text : kReportTableHeader)
-        header.push_back({text, Alignment::centre});
-    t.rows.push_back(std::move(header));
+    t.columnWidths.assign(std::begin(widths), std::end(widths));
+    std::vector<TableCell> cells;
+    for (const char* text : header)
+        cells.push_back({text, Alignment::centre});
+    t.rows.push_back(std::move(cells));
+    return t;
+}
+
+Table loadTable(const std::vector<LoadRow>& loads) {
+    Table t = headedTable(kReportColumnWidths, kReportTableHeader);
     int k = 0;
     for (const LoadRow& row : loads) {
         ++k;
@@ -144,12 +151,7 @@ Table loadTable(const std::vector<LoadRow>& loads) {
 }
 
 Table inputsTable(const std::vector<InputRow>& inputs) {
-    Table t;
-    t.columnWidths.assign(std::begin(kInputsColumnWidths), std::end(kInputsColumnWidths));
-    std::vector<TableCell> header;
-    for (const char* text : kInputsTableHeader)
-        header.push_back({text, Alignment::centre});
-    t.rows.push_back(std::move(header));
+    Table t = headedTable(kInputsColumnWidths, kInputsTableHeader);
     for (const InputRow& row : inputs)
         t.rows.push_back({{row.parameter, Alignment::left}, {row.value, Alignment::centre}});
     return t;
