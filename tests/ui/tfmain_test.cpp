@@ -142,16 +142,23 @@ void TFMainTest::messageBoxesShowTheirTextAsWritten() {
     const QString text = QStringLiteral("Не удалось сохранить файл \"<b>x</b>.txt\": нет доступа.");
     QtDialogs dialogs;
     for (auto show : {&QtDialogs::message, &QtDialogs::errorInfo, &QtDialogs::error}) {
+        // the timer only records and closes whatever is modal: a check failing inside it
+        // would leave the box open and the test waiting for it
+        bool boxShown = false;
         Qt::TextFormat format = Qt::AutoText;
         QString shown;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            format = box->textFormat();
-            shown = box->text();
-            box->accept();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxShown = true;
+                format = box->textFormat();
+                shown = box->text();
+            }
+            if (modal)
+                modal->close();
         });
         (dialogs.*show)(text);
+        QVERIFY(boxShown);
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(shown, text);
     }
