@@ -181,10 +181,19 @@ void OpenFileTest::programGoesOnAfterAnUnreadableFile() {
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(PLANKORA_APP), {QStringLiteral("/nonexistent/Балка.txt")});
     QVERIFY(program.waitForStarted());
+    // still there once the message is up, and answering: asked to end, it ends at once and
+    // cleanly, which a hung or crashed program does not
     QVERIFY(!program.waitForFinished(1500));
     QCOMPARE(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished();
+    program.terminate();
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY2(ended, "the program did not answer the request to end");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 // Only one file can be opened: a second one is refused on the command line, before any
