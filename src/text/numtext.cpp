@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -31,13 +30,9 @@ Error notANumber(std::string_view text) {
 
 namespace {
 
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The digits before an exponent: their value (the first 19 significant ones) and shape.
+// The shape of the digits before an exponent.
 struct Mantissa {
-    std::uint64_t value = 0;
-    int digits = 0, significant = 0, fractionDigits = 0;
+    int digits = 0;
     bool seenSep = false;
     std::size_t end = 0; ///< index of the first character after them
 };
@@ -48,12 +43,6 @@ Mantissa scanMantissa(std::string_view text, std::size_t i, char sep) {
         char c = text[i];
         if (isDigit(c)) {
             ++m.digits;
-            if (m.seenSep)
-                ++m.fractionDigits;
-            if (m.value != 0 || c != '0')
-                ++m.significant;
-            if (m.significant <= 19)
-                m.value = m.value * 10 + static_cast<std::uint64_t>(c - '0');
         } else if (c == sep && !m.seenSep) {
             m.seenSep = true;
         } else {
@@ -64,25 +53,19 @@ Mantissa scanMantissa(std::string_view text, std::size_t i, char sep) {
     return m;
 }
 
-// The exponent that ends the text ("e-5", "E+12"), or 0 when there is none; no value when
-// what follows the mantissa is not a whole exponent.
-std::optional<long> scanExponent(std::string_view text, std::size_t i) {
+// Whether what follows the mantissa is nothing or a whole exponent ("e-5", "E+12").
+bool endsWithExponent(std::string_view text, std::size_t i) {
     if (i == text.size())
-        return 0;
+        return true;
     if (text[i] != 'e' && text[i] != 'E')
-        return std::nullopt;
+        return false;
     ++i;
-    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long exponent = 0;
-    int digits = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
-        if (exponent < 100000)
-            exponent = exponent * 10 + (text[i] - '0');
-    if (digits == 0 || i != text.size())
-        return std::nullopt;
-    return negative ? -exponent : exponent;
+        ++i;
+    const std::size_t digitsFrom = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i > digitsFrom && i == text.size();
 }
 
 // The standard library's conversion (locale-independent), on the text rewritten with a point
@@ -105,25 +88,11 @@ std::optional<double> libraryConversion(std::string_view text, const Mantissa& m
 Result<double> parseNumber(std::string_view text, char sep) {
     if (text.empty() || text.size() > kMaxNumberText)
         return notANumber(text);
-    std::size_t i = 0;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-')
-        negative = text[i++] == '-';
-    // Check the shape and collect the digits; numbers of at most 15 significant digits and a
-    // power of ten up to 22 are converted exactly right here (one rounding of an exact
-    // quotient or product), longer ones by the standard library.
+    // Check the shape here; the standard library converts, correctly rounded.
+    const std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
     const Mantissa m = scanMantissa(text, i, sep);
-    if (m.digits == 0)
+    if (m.digits == 0 || !endsWithExponent(text, m.end))
         return notANumber(text);
-    const std::optional<long> exponent = scanExponent(text, m.end);
-    if (!exponent)
-        return notANumber(text);
-    const long power = *exponent - m.fractionDigits;
-    if (m.significant <= 15 && power >= -22 && power <= 22) {
-        double v = static_cast<double>(m.value);
-        v = power < 0 ? v / kPow10[-power] : v * kPow10[power];
-        return negative ? -v : v;
-    }
     if (auto v = libraryConversion(text, m, sep))
         return *v;
     return notANumber(text);
