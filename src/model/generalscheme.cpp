@@ -114,7 +114,7 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     }
     if (Status placed = distributeLoads(in, s); !placed)
         return placed.error();
-    if (Status solved = SolveSpans(s.prolets, s.nodeKinds); !solved)
+    if (Status solved = SolveSpans(s.prolets); !solved)
         return solved.error();
     findMaxima(s);
     return s;

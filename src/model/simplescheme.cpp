@@ -222,7 +222,7 @@ SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
     SimpleSolution s;
     s.nodeKinds = SimpleNodeKinds(page.scheme);
     s.prolets = loadedMembers(page.scheme, *lengths, qn);
-    if (!SolveSpans(s.prolets, s.nodeKinds))
+    if (!SolveSpans(s.prolets))
         return abandoned();
     // The moment over the sample points alone; the shear on both sides of every point.
     const Maxima largest = LargestForces(s.prolets, MomentMaxima::samples);

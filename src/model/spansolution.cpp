@@ -461,8 +461,7 @@ bool sampleForces(TProlet& p) {
 
 } // namespace
 
-Status SolveSpans(std::vector<TProlet>& prolets, const std::vector<std::int32_t>& nodeKinds) {
-    (void)nodeKinds; // the span kinds already carry what the node kinds say
+Status SolveSpans(std::vector<TProlet>& prolets) {
     std::size_t points = 0;
     for (std::size_t i = 0; i < prolets.size(); ++i) {
         const double L = prolets[i].L;

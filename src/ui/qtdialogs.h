@@ -19,7 +19,6 @@ class QtDialogs : public Dialogs {
 public:
     /// Dialogs are shown over `owner` (may be null).
     explicit QtDialogs(QWidget* owner = nullptr) : m_owner(owner) {}
-    void setOwner(QWidget* owner) { m_owner = owner; }
 
     void message(const QString& text) override;
     void errorInfo(const QString& text) override;

@@ -10,12 +10,6 @@
 
 namespace plankora::ui {
 
-/// Gives a control the object name the pages and tests find it by, and returns it.
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 /// Enter presses each of these buttons while it has the focus, as Space does.
 inline void pressedByEnter(std::initializer_list<QPushButton*> buttons) {
     for (QPushButton* button : buttons)

@@ -69,7 +69,7 @@ std::vector<TProlet> solvedBeam(const std::vector<float>& lengths, int left, int
             p.loadsQ = distributed[std::size_t(i)];
         spans.push_back(p);
     }
-    const Status s = SolveSpans(spans, nodes);
+    const Status s = SolveSpans(spans);
     EXPECT_TRUE(s.ok()) << (s.ok() ? "" : s.error().message);
     return spans;
 }
@@ -455,7 +455,7 @@ TEST(MaxDeflectionRobust, AMillionthOfTheLoadBarelyMovesTheMaximum) {
                 p.loadsQ.push_back({tiny / p.L, 0, p.L});
             else
                 p.loadsF.push_back({tiny, p.L * float(1 + beamNo % 99) / 100});
-            ASSERT_TRUE(SolveSpans(*beam, solved->nodeKinds).ok());
+            ASSERT_TRUE(SolveSpans(*beam).ok());
         }
         const float after = deflectionOf(spans).f;
         const double own = deflectionOf(alone).f;
