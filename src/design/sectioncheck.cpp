@@ -90,8 +90,8 @@ std::optional<Error> ReadLoadFactorAndStep(const DesignPageInput& in, DesignRead
 }
 
 std::optional<Error> ReadRunInputs(const DesignPageInput& in, const std::vector<TProlet>& prolets,
-                                   bool simplified, bool withSection, DesignRead& read) {
-    read = ReadDesignValues(in, prolets, simplified, withSection);
+                                   bool simplified, SectionInput section, DesignRead& read) {
+    read = ReadDesignValues(in, prolets, simplified, section == SectionInput::read);
     if (read.failure)
         return read.failure;
     // the same for every section of a selection: read once per run
@@ -101,7 +101,7 @@ std::optional<Error> ReadRunInputs(const DesignPageInput& in, const std::vector<
 CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& prolets,
                       bool simplified) {
     CheckOutcome out;
-    out.failure = ReadRunInputs(in, prolets, simplified, true, out.read);
+    out.failure = ReadRunInputs(in, prolets, simplified, SectionInput::read, out.read);
     if (out.failure)
         return out;
     auto check = CheckSection(out.read.values, LargestBendingDeflection(prolets), out.read.MaxM,

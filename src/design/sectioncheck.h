@@ -66,11 +66,15 @@ struct CheckOutcome {
     StyledText longText;  ///< the calculation report's text
 };
 
+/// Whether a run reads the section's width and height: a check does, a selection takes every
+/// section of the assortment instead.
+enum class SectionInput { read, notRead };
+
 /// The reading both runs start with: the design values and forces, then the load factor and
 /// the restraint step. Returns the first failure; `read` keeps what was read up to it.
 std::optional<Error> ReadRunInputs(const DesignPageInput& input,
                                    const std::vector<TProlet>& prolets, bool simplified,
-                                   bool withSection, DesignRead& read);
+                                   SectionInput section, DesignRead& read);
 
 CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
                       bool simplified);

@@ -7,7 +7,7 @@ namespace plankora {
 SelectionOutcome RunSelection(const DesignPageInput& in, const std::vector<TProlet>& prolets,
                               bool simplified) {
     SelectionOutcome out;
-    out.failure = ReadRunInputs(in, prolets, simplified, false, out.read);
+    out.failure = ReadRunInputs(in, prolets, simplified, SectionInput::notRead, out.read);
     if (out.failure)
         return out;
     out.assortment = BuildAssortment();

@@ -102,8 +102,12 @@ void DesignPage::connectHandlers() {
 }
 
 void DesignPage::connectInputEdits() {
-    const auto edited = [this] { designInputEdited(false); };
-    const auto sectionEdited = [this] { designInputEdited(true); };
+    // the width and the height outdate the check only: the selection does not read them
+    const auto sectionEdited = [this] { endCheck(); };
+    const auto edited = [this] {
+        endCheck();
+        endSelection();
+    };
     for (QComboBox* size : {cbB, cbH})
         connect(size, &QComboBox::editTextChanged, this, sectionEdited);
     for (QComboBox* list : {cbType, cbProgib, cbKlOtv})
@@ -294,12 +298,6 @@ void DesignPage::schemeEdited(CheckedScheme scheme) {
     if (m_state.ReportScheme == scheme)
         endCheck();
     if (m_state.SelectionScheme == scheme)
-        endSelection();
-}
-
-void DesignPage::designInputEdited(bool sectionOnly) {
-    endCheck();
-    if (!sectionOnly)
         endSelection();
 }
 

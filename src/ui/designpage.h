@@ -78,9 +78,6 @@ private:
     /// The inputs of a run: a restraint step the program filled in is handed over empty, so
     /// the run takes the longest span of the scheme it is made on afresh.
     DesignPageInput runInput() const;
-    /// A design input changed; `sectionOnly` for the width and the height, which the
-    /// selection does not read.
-    void designInputEdited(bool sectionOnly);
     /// The last check, or the last selection, no longer describes the inputs: the report is
     /// refused and the results box, or the chart, says so.
     void endCheck();

@@ -213,14 +213,14 @@ GeneralSchemeInput GeneralPage::solverInput(const PageScheme& scheme) const {
     return input;
 }
 
-bool GeneralPage::commit(const PageScheme& next, bool refreshSpanCombo) {
-    const Status committed = tryCommit(next, refreshSpanCombo);
+bool GeneralPage::commit(const PageScheme& next, SpanCombo spanCombo) {
+    const Status committed = tryCommit(next, spanCombo);
     if (!committed)
         m_dialogs.error(qs(committed.error().message));
     return committed.ok();
 }
 
-Status GeneralPage::tryCommit(const PageScheme& next, bool refreshSpanCombo) {
+Status GeneralPage::tryCommit(const PageScheme& next, SpanCombo spanCombo) {
     const Result<GeneralSolution> solved = plankora::SolveGeneralScheme(solverInput(next));
     if (!solved)
         return solved.error();
@@ -233,7 +233,7 @@ Status GeneralPage::tryCommit(const PageScheme& next, bool refreshSpanCombo) {
 
     // A refused configuration leaves the notes as the editor wrote them.
     writeControls(next, NoteTexts(solution, next.loads));
-    if (refreshSpanCombo)
+    if (spanCombo == SpanCombo::refresh)
         RefreshSpanCombo();
     DrawScheme();
 
@@ -307,22 +307,22 @@ void GeneralPage::writeControls(const PageScheme& scheme, const std::vector<std:
 // ---------------------------------------------------------------------------------------
 // Span editor
 
-void GeneralPage::refuse(const QString& text, QWidget* focus, bool errorBox) {
-    if (errorBox)
+void GeneralPage::refuse(const QString& text, QWidget* focus, RefusalBox box) {
+    if (box == RefusalBox::errorInfo)
         m_dialogs.errorInfo(text);
     else
         m_dialogs.message(text);
     focus->setFocus();
 }
 
-bool GeneralPage::checkSpanText(const QString& text, bool errorBox) {
+bool GeneralPage::checkSpanText(const QString& text, RefusalBox box) {
     const Result<double> length = parseNumber(ss(text), userDecimalSeparator());
     if (!length) {
-        refuse(qs(length.error().message), LEAddProlet, errorBox);
+        refuse(qs(length.error().message), LEAddProlet, box);
         return false;
     }
     if (!(*length > 0)) {
-        refuse(kSpanNotPositive, LEAddProlet, errorBox);
+        refuse(kSpanNotPositive, LEAddProlet, box);
         return false;
     }
     return true;
@@ -331,14 +331,15 @@ bool GeneralPage::checkSpanText(const QString& text, bool errorBox) {
 void GeneralPage::BAddProletClick() {
     const QString text = LEAddProlet->text();
     if (text.isEmpty()) {
-        refuse(QStringLiteral("Укажите длину добавляемого пролета."), LEAddProlet, true);
+        refuse(QStringLiteral("Укажите длину добавляемого пролета."), LEAddProlet,
+               RefusalBox::errorInfo);
         return;
     }
-    if (!checkSpanText(text, true))
+    if (!checkSpanText(text, RefusalBox::errorInfo))
         return;
     PageScheme next = currentScheme();
     next.spans << text;
-    commit(next, true);
+    commit(next, SpanCombo::refresh);
 }
 
 void GeneralPage::BEditProletClick() {
@@ -356,11 +357,11 @@ void GeneralPage::BEditProletClick() {
         next.spans.removeAt(k);
         next.selectedSpan = -1;
     } else {
-        if (!checkSpanText(text, false))
+        if (!checkSpanText(text, RefusalBox::message))
             return;
         next.spans[k] = text;
     }
-    commit(next, true);
+    commit(next, SpanCombo::refresh);
 }
 
 void GeneralPage::BDeleteProletClick() {
@@ -373,14 +374,14 @@ void GeneralPage::BDeleteProletClick() {
         next.selectedSpan = k;
     else
         next.selectedSpan = next.spans.isEmpty() ? -1 : k - 1;
-    commit(next, true);
+    commit(next, SpanCombo::refresh);
 }
 
 void GeneralPage::BDeleteAllProletClick() {
     PageScheme next = currentScheme();
     next.spans.clear();
     next.selectedSpan = -1;
-    commit(next, true);
+    commit(next, SpanCombo::refresh);
 }
 
 void GeneralPage::LBProletClick() {
@@ -390,7 +391,7 @@ void GeneralPage::LBProletClick() {
 
 void GeneralPage::RGLeftClick() {
     PageScheme next = currentScheme();
-    if (!commit(next, true)) {
+    if (!commit(next, SpanCombo::refresh)) {
         // The solve failed: the supports go back to what was solved last.
         m_updating = true;
         RGLeft->setItemIndex(m_lastLeft);
@@ -507,7 +508,7 @@ void GeneralPage::bSaveLightClick() {
     next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
     if (next.selectedLoad >= static_cast<int>(at))
         ++next.selectedLoad;
-    commit(next, false);
+    commit(next, SpanCombo::keep);
 }
 
 void GeneralPage::bEditClick() {
@@ -527,7 +528,7 @@ void GeneralPage::bEditClick() {
         next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
         next.selectedLoad = static_cast<int>(at);
     }
-    commit(next, false);
+    commit(next, SpanCombo::keep);
 }
 
 void GeneralPage::bDeleteClick() {
@@ -544,7 +545,7 @@ void GeneralPage::bDeleteClick() {
         next.selectedLoad = count > 0 ? k - 1 : -1;
     // The row that moves into the selection is what "Изменить" overwrites next: the editor
     // shows it, not the deleted load's values.
-    if (commit(next, false) && k >= 0)
+    if (commit(next, SpanCombo::keep) && k >= 0)
         ShowLoadInEditor();
 }
 
@@ -554,7 +555,7 @@ void GeneralPage::bClearClick() {
         return;
     next.loads.clear();
     next.selectedLoad = -1;
-    commit(next, false);
+    commit(next, SpanCombo::keep);
 }
 
 void GeneralPage::LVLoadClick() {
@@ -658,7 +659,7 @@ void GeneralPage::loadSchemeFile(const QString& path) {
     next.loads = file->loads;
     SortLoadRows(next.loads);
     // A file the solver cannot take is refused as a whole, like a broken one.
-    if (!tryCommit(next, true))
+    if (!tryCommit(next, SpanCombo::refresh))
         m_dialogs.message(failed);
 }
 

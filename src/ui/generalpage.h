@@ -87,6 +87,12 @@ private:
     void connectHandlers();
     void showLoadPanel(QWidget* panel);
 
+    /// Whether an edit rebuilds the span list of the load editor (spans added or removed) or
+    /// keeps it.
+    enum class SpanCombo { keep, refresh };
+    /// The box a refusal is shown in: the plain message or the "Ошибка" box.
+    enum class RefusalBox { message, errorInfo };
+
     PageScheme currentScheme() const;
     /// The same beam: spans, supports and loads as typed (notes and selections aside).
     static bool sameBeam(const PageScheme& a, const PageScheme& b);
@@ -94,10 +100,10 @@ private:
     /// Solves `next`; only when that succeeds the controls take it, the scheme is redrawn and
     /// the solution stored and drawn. A failure leaves the page as it was and is returned
     /// unshown: the caller picks the box.
-    Status tryCommit(const PageScheme& next, bool refreshSpanCombo);
+    Status tryCommit(const PageScheme& next, SpanCombo spanCombo);
     /// An edit of the page: `tryCommit`, a failure shown with the solver's message in the
     /// error box. False after a failure.
-    bool commit(const PageScheme& next, bool refreshSpanCombo);
+    bool commit(const PageScheme& next, SpanCombo spanCombo);
     void writeControls(const PageScheme& scheme, const std::vector<std::string>& notes);
 
     void RefreshSpanCombo();
@@ -107,10 +113,10 @@ private:
 
     /// Reads the span length text of the span editor; shows the message and returns false
     /// when it is not a number greater than zero.
-    bool checkSpanText(const QString& text, bool errorBox);
+    bool checkSpanText(const QString& text, RefusalBox box);
     /// Validates the load editor and builds the row it describes; false after a message.
     bool loadFromEditor(const PageScheme& scheme, LoadRow& row);
-    void refuse(const QString& text, QWidget* focus, bool errorBox = false);
+    void refuse(const QString& text, QWidget* focus, RefusalBox box = RefusalBox::message);
 
     SchemeState& m_state;
     Dialogs& m_dialogs;

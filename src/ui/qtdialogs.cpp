@@ -60,8 +60,9 @@ void QtDialogs::error(const QString& text) {
     showBox(m_owner, QMessageBox::Critical, QApplication::applicationDisplayName(), text);
 }
 
-std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save, const QString& filter,
-                                            const QString& defaultSuffix) {
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, FileDialogKind kind,
+                                            const QString& filter, const QString& defaultSuffix) {
+    const bool save = kind == FileDialogKind::save;
     auto dialog = std::make_unique<QFileDialog>(owner);
     // Qt's dialog rather than the desktop's: its texts are the program's Russian ones.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -84,7 +85,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save, const QSt
 
 QString QtDialogs::saveFileName(const QString& proposedName, const QString& filter,
                                 const QString& defaultSuffix) {
-    auto dialog = makeFileDialog(m_owner, true, filter, defaultSuffix);
+    auto dialog = makeFileDialog(m_owner, FileDialogKind::save, filter, defaultSuffix);
     dialog->selectFile(proposedName);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
@@ -92,7 +93,7 @@ QString QtDialogs::saveFileName(const QString& proposedName, const QString& filt
 }
 
 QString QtDialogs::openFileName(const QString& filter, const QString& defaultSuffix) {
-    auto dialog = makeFileDialog(m_owner, false, filter, defaultSuffix);
+    auto dialog = makeFileDialog(m_owner, FileDialogKind::open, filter, defaultSuffix);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();

@@ -44,10 +44,12 @@ private:
     std::vector<QPointer<QProcess>> m_openers; ///< started and not finished yet
 };
 
-/// The program's open (`save` false) or save file dialog over `owner`: Qt's own dialog, so
-/// its texts follow the program's translation, wide enough for its columns.
-std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, bool save, const QString& filter,
-                                            const QString& defaultSuffix);
+enum class FileDialogKind { open, save };
+
+/// The program's open or save file dialog over `owner`: Qt's own dialog, so its texts follow
+/// the program's translation, wide enough for its columns.
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, FileDialogKind kind,
+                                            const QString& filter, const QString& defaultSuffix);
 
 /// Turns a filter written as "Description (*.txt)|*.txt|..." into the file dialogs' form.
 QString qtFileFilter(const QString& filter);

@@ -167,8 +167,8 @@ void TFMain::buildKeyboard() {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    bind(QKeySequence::Open, [this] { schemeFileOfShownPage(false); });
-    bind(QKeySequence::Save, [this] { schemeFileOfShownPage(true); });
+    bind(QKeySequence::Open, [this] { schemeFileOfShownPage(SchemeFileAction::load); });
+    bind(QKeySequence::Save, [this] { schemeFileOfShownPage(SchemeFileAction::save); });
     bind(QKeySequence(Qt::Key_F1), [this] { PageControl2->setCurrentWidget(m_reference); });
     // Ctrl+Tab and Ctrl+Shift+Tab walk the pages round, whichever control has the focus.
     auto step = [this](int by) {
@@ -180,7 +180,8 @@ void TFMain::buildKeyboard() {
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [step] { step(-1); });
 }
 
-void TFMain::schemeFileOfShownPage(bool save) {
+void TFMain::schemeFileOfShownPage(SchemeFileAction action) {
+    const bool save = action == SchemeFileAction::save;
     QWidget* shown = PageControl2->currentWidget();
     if (shown == m_general)
         save ? m_general->BSaveClick() : m_general->BLoadClick();

@@ -64,8 +64,9 @@ private:
     void buildStrip(QWidget* client);
     void buildKeyboard();
     void centreOnScreen();
-    /// Loads (`save` false) or saves the scheme of the page shown, if it has one.
-    void schemeFileOfShownPage(bool save);
+    enum class SchemeFileAction { load, save };
+    /// Loads or saves the scheme of the page shown, if it has one.
+    void schemeFileOfShownPage(SchemeFileAction action);
     void acceptFileDrops();
 
     SchemeState m_state;

@@ -173,7 +173,8 @@ void ScreenshotsTest::sevenDigitLoadValue() {
 // The save dialog speaks Russian and shows its columns whole.
 void ScreenshotsTest::saveDialogInRussian() {
     UiWindow ui;
-    auto dialog = makeFileDialog(ui.window.get(), true, kSchemeFileFilter, kSchemeFileSuffix);
+    auto dialog =
+        makeFileDialog(ui.window.get(), FileDialogKind::save, kSchemeFileFilter, kSchemeFileSuffix);
     dialog->setDirectory(QStringLiteral(PLANKORA_SOURCE_DIR "/resources/examples"));
     dialog->selectFile(GeneralPage::kProposedName);
     dialog->show();
