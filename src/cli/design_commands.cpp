@@ -62,9 +62,14 @@ Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
         if (!simple)
             return simple.error();
         std::vector<TProlet> prolets = simple->second.prolets;
-        return Prepared{
-            std::move(a->page),       std::move(prolets),       true, {}, {}, std::move(a->options),
-            std::move(simple->first), std::move(simple->second)};
+        return Prepared{.input = std::move(a->page),
+                        .prolets = std::move(prolets),
+                        .simplified = true,
+                        .scheme = {},
+                        .solution = {},
+                        .options = std::move(a->options),
+                        .simplePage = std::move(simple->first),
+                        .simpleSolution = std::move(simple->second)};
     }
     auto scheme = readGeneralSchemeFile(a->file, sep);
     if (!scheme)
@@ -73,8 +78,14 @@ Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
     if (!solved)
         return solved.error();
     std::vector<TProlet> prolets = solved->prolets;
-    return Prepared{std::move(a->page), std::move(prolets),    false, std::move(*scheme),
-                    std::move(*solved), std::move(a->options), {},    {}};
+    return Prepared{.input = std::move(a->page),
+                    .prolets = std::move(prolets),
+                    .simplified = false,
+                    .scheme = std::move(*scheme),
+                    .solution = std::move(*solved),
+                    .options = std::move(a->options),
+                    .simplePage = {},
+                    .simpleSolution = {}};
 }
 
 namespace {
