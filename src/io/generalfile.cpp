@@ -4,8 +4,6 @@
 #include "numtext.h"
 #include "textfile.h"
 
-#include <algorithm>
-
 namespace plankora {
 
 namespace {
@@ -99,11 +97,6 @@ Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decim
     scheme.leftSupport = static_cast<int>(left);
     scheme.rightSupport = static_cast<int>(right);
     return scheme;
-}
-
-void SortLoadRows(std::vector<LoadRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LoadRow& a, const LoadRow& b) { return a.caption < b.caption; });
 }
 
 } // namespace plankora

@@ -30,8 +30,4 @@ std::string WriteGeneralScheme(const GeneralSchemeFile& scheme);
 /// whole numbers in range. Any failure yields kLoadFailedMessage.
 Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decimalSeparator);
 
-/// Load rows in the table's order: sorted by caption compared as text, rows with equal
-/// captions keeping their order.
-void SortLoadRows(std::vector<LoadRow>& rows);
-
 } // namespace plankora
