@@ -99,4 +99,22 @@ Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decim
     return scheme;
 }
 
+Result<std::string> ReadSchemeFileBytes(const std::string& path, UnreadableFile unreadable) {
+    auto bytes = ReadFileBounded(path);
+    if (!bytes && unreadable == UnreadableFile::asLoadFailure)
+        return loadFailed();
+    return bytes;
+}
+
+Result<GeneralSchemeFile> LoadGeneralSchemeFile(const std::string& path, char decimalSeparator,
+                                                UnreadableFile unreadable) {
+    auto bytes = ReadSchemeFileBytes(path, unreadable);
+    if (!bytes)
+        return bytes.error();
+    auto scheme = ReadGeneralScheme(*bytes, decimalSeparator);
+    if (scheme)
+        SortLoadRows(scheme->loads);
+    return scheme;
+}
+
 } // namespace plankora

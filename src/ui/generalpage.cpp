@@ -635,12 +635,8 @@ void GeneralPage::BLoadClick() {
 
 void GeneralPage::loadSchemeFile(const QString& path) {
     const QString failed = loadFailedText();
-    const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
-    if (!bytes) {
-        m_dialogs.message(failed);
-        return;
-    }
-    const Result<GeneralSchemeFile> file = ReadGeneralScheme(*bytes, userDecimalSeparator());
+    const Result<GeneralSchemeFile> file =
+        LoadGeneralSchemeFile(QFile::encodeName(path).toStdString(), userDecimalSeparator());
     if (!file) {
         m_dialogs.message(failed);
         return;
@@ -651,7 +647,6 @@ void GeneralPage::loadSchemeFile(const QString& path) {
     next.left = file->leftSupport;
     next.right = file->rightSupport;
     next.loads = file->loads;
-    SortLoadRows(next.loads);
     // A file the solver cannot take is refused as a whole, like a broken one.
     if (!tryCommit(next, true))
         m_dialogs.message(failed);
