@@ -3,7 +3,7 @@
 #include "deflection.h"
 #include "generalfile.h"
 #include "numtext.h"
-#include "textfile.h"
+#include "simplefile.h"
 
 #include <QLocale>
 
@@ -16,10 +16,7 @@ char userDecimalSeparator() {
 }
 
 Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char decimalSeparator) {
-    auto bytes = ReadFileBounded(path);
-    if (!bytes)
-        return bytes.error();
-    auto scheme = ReadGeneralScheme(*bytes, decimalSeparator);
+    auto scheme = LoadGeneralSchemeFile(path, decimalSeparator, UnreadableFile::withCause);
     if (!scheme)
         return scheme.error();
     GeneralSchemeInput in;
@@ -27,9 +24,15 @@ Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char d
     in.leftSupport = scheme->leftSupport;
     in.rightSupport = scheme->rightSupport;
     in.loads = std::move(scheme->loads);
-    SortLoadRows(in.loads);
     in.decimalSeparator = decimalSeparator;
     return in;
+}
+
+Result<SimplePageTexts> readSimpleSchemeFile(const std::string& path, char decimalSeparator) {
+    auto page = LoadSimpleSchemeFile(path, decimalSeparator, UnreadableFile::withCause);
+    if (page && page->scheme == 0)
+        page->scheme = 1;
+    return page;
 }
 
 void writeNodeKinds(JsonWriter& json, const std::vector<std::int32_t>& nodeKinds) {

@@ -6,6 +6,7 @@
 #include "generalscheme.h"
 #include "json.h"
 #include "result.h"
+#include "simplescheme.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +16,18 @@ namespace plankora::cli {
 /// The user's decimal separator from the system locale, by the window's rule (decimalSeparatorOf).
 char userDecimalSeparator();
 
-/// Reads a general scheme file into the solver's input, load rows in the table's order.
+/// Reads a general scheme file into the solver's input, load rows in the table's order. A file
+/// that does not open says why.
 Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char decimalSeparator);
+
+/// Reads a simplified scheme file as the page of a freshly started window takes it: a file
+/// that names no scheme leaves the page's first scheme. A file that does not open says why.
+Result<SimplePageTexts> readSimpleSchemeFile(const std::string& path, char decimalSeparator);
+
+/// The message of a simplified scheme that is not computed.
+inline const char* const kSimpleNotSolvedMessage =
+    "Схема не рассчитана: в используемом поле не число, нулевая длина или недопустимый "
+    "результат.";
 
 /// Writes "nodeKinds": [...].
 void writeNodeKinds(JsonWriter& json, const std::vector<std::int32_t>& nodeKinds);

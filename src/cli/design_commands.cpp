@@ -6,9 +6,7 @@
 #include "common.h"
 #include "sectioncheck.h"
 #include "selection.h"
-#include "simplefile.h"
 #include "simplescheme.h"
-#include "textfile.h"
 
 namespace plankora::cli {
 
@@ -25,14 +23,9 @@ namespace {
 // field is empty.
 Result<std::pair<SimplePageTexts, SimpleSolution>> simplifiedScheme(const std::string& path,
                                                                     char sep) {
-    auto bytes = ReadFileBounded(path);
-    if (!bytes)
-        return bytes.error();
-    auto page = ReadSimpleScheme(*bytes, sep);
+    auto page = readSimpleSchemeFile(path, sep);
     if (!page)
         return page.error();
-    if (page->scheme == 0) // a file that names no scheme leaves the page's first scheme
-        page->scheme = 1;
     SimpleSolution s = SolveSimpleScheme(*page);
     switch (s.outcome) {
     case SimpleOutcome::Solved:
@@ -43,9 +36,7 @@ Result<std::pair<SimplePageTexts, SimpleSolution>> simplifiedScheme(const std::s
     case SimpleOutcome::Abandoned:
         break;
     }
-    return Error{ErrorKind::input,
-                 "Схема не рассчитана: в используемом поле не число, нулевая длина или "
-                 "недопустимый результат."};
+    return Error{ErrorKind::input, kSimpleNotSolvedMessage};
 }
 
 } // namespace

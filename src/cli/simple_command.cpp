@@ -2,9 +2,7 @@
 
 #include "common.h"
 #include "numtext.h"
-#include "simplefile.h"
 #include "simplescheme.h"
-#include "textfile.h"
 
 #include <algorithm>
 
@@ -37,20 +35,13 @@ int runSolveSimple(const std::vector<std::string>& args) {
                             userDecimalSeparator());
     if (!a)
         return fail(a.error().message);
-    auto bytes = ReadFileBounded(a->file);
-    if (!bytes)
-        return fail(bytes.error().message);
-    auto page = ReadSimpleScheme(*bytes, a->decimalSeparator);
+    auto page = readSimpleSchemeFile(a->file, a->decimalSeparator);
     if (!page)
         return fail(page.error().message);
-    // A file that names no scheme leaves the page's own choice, the first scheme at start.
-    if (page->scheme == 0)
-        page->scheme = 1;
 
     const SimpleSolution s = SolveSimpleScheme(*page);
     if (s.outcome == SimpleOutcome::Abandoned)
-        return fail("Схема не рассчитана: в используемом поле не число, нулевая длина или "
-                    "недопустимый результат.");
+        return fail(kSimpleNotSolvedMessage);
     const bool solved = s.outcome == SimpleOutcome::Solved;
 
     JsonWriter json;

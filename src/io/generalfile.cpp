@@ -4,8 +4,6 @@
 #include "numtext.h"
 #include "textfile.h"
 
-#include <algorithm>
-
 namespace plankora {
 
 namespace {
@@ -101,9 +99,22 @@ Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decim
     return scheme;
 }
 
-void SortLoadRows(std::vector<LoadRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LoadRow& a, const LoadRow& b) { return a.caption < b.caption; });
+Result<std::string> ReadSchemeFileBytes(const std::string& path, UnreadableFile unreadable) {
+    auto bytes = ReadFileBounded(path);
+    if (!bytes && unreadable == UnreadableFile::asLoadFailure)
+        return loadFailed();
+    return bytes;
+}
+
+Result<GeneralSchemeFile> LoadGeneralSchemeFile(const std::string& path, char decimalSeparator,
+                                                UnreadableFile unreadable) {
+    auto bytes = ReadSchemeFileBytes(path, unreadable);
+    if (!bytes)
+        return bytes.error();
+    auto scheme = ReadGeneralScheme(*bytes, decimalSeparator);
+    if (scheme)
+        SortLoadRows(scheme->loads);
+    return scheme;
 }
 
 } // namespace plankora

@@ -5,6 +5,7 @@
 #include "beam.h"
 #include "result.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,21 @@ std::string WriteGeneralScheme(const GeneralSchemeFile& scheme);
 /// whole numbers in range. Any failure yields kLoadFailedMessage.
 Result<GeneralSchemeFile> ReadGeneralScheme(const std::string& bytes, char decimalSeparator);
 
-/// Load rows in the table's order: sorted by caption compared as text, rows with equal
-/// captions keeping their order.
-void SortLoadRows(std::vector<LoadRow>& rows);
+/// What a loader says of a file it cannot read (missing, no regular file, too large, no
+/// access): the window shows the one load-failure message for every failure; the command
+/// line says why the file did not open.
+enum class UnreadableFile : std::uint8_t {
+    asLoadFailure, ///< kLoadFailedMessage, as for a file of the wrong structure
+    withCause,     ///< the reading's own message: the file and the cause
+};
+
+/// The bytes of a scheme file at `path`, size-bounded; a failure as `unreadable` says.
+Result<std::string> ReadSchemeFileBytes(const std::string& path, UnreadableFile unreadable);
+
+/// Reads the file at `path` and parses it (ReadGeneralScheme); the load rows come in the
+/// table's order (SortLoadRows). Every failure but an unreadable file is kLoadFailedMessage.
+Result<GeneralSchemeFile>
+LoadGeneralSchemeFile(const std::string& path, char decimalSeparator,
+                      UnreadableFile unreadable = UnreadableFile::asLoadFailure);
 
 } // namespace plankora

@@ -78,10 +78,11 @@ Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalS
     return page;
 }
 
-Result<SimplePageTexts> LoadSimpleSchemeFile(const std::string& path, char decimalSeparator) {
-    auto bytes = ReadFileBounded(path);
+Result<SimplePageTexts> LoadSimpleSchemeFile(const std::string& path, char decimalSeparator,
+                                             UnreadableFile unreadable) {
+    auto bytes = ReadSchemeFileBytes(path, unreadable);
     if (!bytes)
-        return loadFailed();
+        return bytes.error();
     return ReadSimpleScheme(*bytes, decimalSeparator);
 }
 

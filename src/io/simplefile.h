@@ -2,6 +2,7 @@
 /// \file simplefile.h
 /// The text file of the simplified page: sixteen lines of the page's states and texts.
 
+#include "generalfile.h"
 #include "result.h"
 #include "simplescheme.h"
 
@@ -29,8 +30,11 @@ std::string WriteSimpleScheme(const SimplePageTexts& page);
 /// The result's decimal separator is `decimalSeparator`.
 Result<SimplePageTexts> ReadSimpleScheme(const std::string& bytes, char decimalSeparator);
 
-/// Reads the file at `path` (size-bounded) and parses it; any failure is kLoadFailedMessage.
-Result<SimplePageTexts> LoadSimpleSchemeFile(const std::string& path, char decimalSeparator);
+/// Reads the file at `path` (size-bounded) and parses it; every failure but an unreadable
+/// file is kLoadFailedMessage.
+Result<SimplePageTexts>
+LoadSimpleSchemeFile(const std::string& path, char decimalSeparator,
+                     UnreadableFile unreadable = UnreadableFile::asLoadFailure);
 
 /// Writes the page to `path` through a temporary file renamed over it.
 Status SaveSimpleSchemeFile(const std::string& path, const SimplePageTexts& page);

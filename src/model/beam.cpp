@@ -2,7 +2,41 @@
 
 #include "numtext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace plankora {
+
+LoadKind LoadKindOf(std::string_view type) {
+    if (type == "F")
+        return LoadKind::force;
+    if (type == "q")
+        return LoadKind::distributed;
+    return LoadKind::none;
+}
+
+const char* TypeTextOf(LoadKind kind) {
+    switch (kind) {
+    case LoadKind::force:
+        return "F";
+    case LoadKind::distributed:
+        return "q";
+    case LoadKind::none:
+        break;
+    }
+    return "";
+}
+
+void SortLoadRows(std::vector<LoadRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const LoadRow& a, const LoadRow& b) { return a.caption < b.caption; });
+}
+
+std::size_t LoadRowPosition(const std::vector<LoadRow>& rows, std::string_view caption) {
+    auto it = std::upper_bound(rows.begin(), rows.end(), caption,
+                               [](std::string_view c, const LoadRow& r) { return c < r.caption; });
+    return static_cast<std::size_t>(it - rows.begin());
+}
 
 std::vector<std::int32_t> NodeKinds(int spanCount, int leftSupport, int rightSupport) {
     std::vector<std::int32_t> kinds;
@@ -45,6 +79,17 @@ std::int32_t SpanKindOf(std::int32_t a, std::int32_t b) {
 
 bool DistributedLoadFits(double x, double s, double L) {
     return x >= 0 && s > 0 && x + s <= L + kFitTolerance;
+}
+
+bool IsFullSpanLoad(double x, double s, double L) {
+    return std::fabs(x) < kFullSpanTolerance && std::fabs(x + s - L) < kFullSpanTolerance;
+}
+
+Status CheckSpanLength(double L, std::size_t index) {
+    if (L > 0)
+        return Done{};
+    return Error{ErrorKind::input,
+                 "Длина участка " + std::to_string(index + 1) + " должна быть больше нуля."};
 }
 
 bool PointLoadFits(double x, double L, std::int32_t kind) {
@@ -105,8 +150,9 @@ LoadNote LoadPlacement::note() const {
 Result<LoadPlacement> PlaceLoad(const LoadRow& row, const std::vector<SpanBounds>& spans,
                                 char sep) {
     LoadPlacement p;
-    p.point = row.type == "F";
-    p.isLoad = p.point || row.type == "q";
+    const LoadKind kind = LoadKindOf(row.type);
+    p.point = kind == LoadKind::force;
+    p.isLoad = kind != LoadKind::none;
     if (!p.isLoad)
         return p;
     auto span = SpanOfCaption(row.caption, spans.size());

@@ -72,12 +72,34 @@ struct TProlet {
 /// One row of the load table, every cell as text exactly as shown.
 struct LoadRow {
     std::string caption; ///< span index, 0-based, decimal text
-    std::string type;    ///< "F" or "q"; any other code is ignored by every reader
+    std::string type;    ///< "F" or "q" (LoadKindOf); any other code is ignored by every reader
     std::string value;   ///< kg or kg/m
     std::string x;       ///< m
     std::string s;       ///< m; empty for "F"
     std::string note;    ///< "Участок N" or "не учтена"
 };
+
+/// What a load-table row is, by its type text.
+enum class LoadKind : std::uint8_t {
+    none,        ///< any other type text: no load, every reader ignores the row
+    force,       ///< "F": a point force, kg
+    distributed, ///< "q": a distributed load over the whole span or a part of it, kg/m
+};
+
+/// The kind a row's type text names: exactly "F" or "q", nothing else (no spaces, no case).
+LoadKind LoadKindOf(std::string_view type);
+
+/// The type text of a row of this kind: "F", "q", or an empty text for none.
+const char* TypeTextOf(LoadKind kind);
+
+/// The load table's order: rows sorted by caption compared as text (so "10" before "2"),
+/// rows with equal captions keeping their order.
+void SortLoadRows(std::vector<LoadRow>& rows);
+
+/// Where a new row with this caption goes in rows already in the table's order: after every
+/// row whose caption sorts before it or equals it, so rows of one span keep the order they
+/// were added in.
+std::size_t LoadRowPosition(const std::vector<LoadRow>& rows, std::string_view caption);
 
 /// Tolerance of load fits, m: a partial load fits its span when x + s <= L + kFitTolerance.
 inline constexpr double kFitTolerance = 0.0001;
@@ -91,6 +113,18 @@ std::int32_t SpanKindOf(std::int32_t leftNode, std::int32_t rightNode);
 /// True when a partial or full-span load (x, s) lies on a span of length L: it starts at
 /// or after the span's left end, has a length, and ends within kFitTolerance of the right end.
 bool DistributedLoadFits(double x, double s, double L);
+
+/// Tolerance, m, within which a distributed load covers its whole span.
+inline constexpr double kFullSpanTolerance = 0.001;
+
+/// True when a distributed load (x, s) covers the whole of a span of length L, m: it starts
+/// within kFullSpanTolerance of the left end and ends within it of the right end. The editor
+/// shows such a row as a full-span load; any other as a load over a part of the span.
+bool IsFullSpanLoad(double x, double s, double L);
+
+/// The error of a span length that is not greater than 0 m (or no number) for the span
+/// `index` (0-based); Done for a positive length.
+Status CheckSpanLength(double L, std::size_t index);
 
 /// True when a point load at x is taken into account on a span of the given kind and
 /// length: strictly inside, or at the free tip of a cantilever.

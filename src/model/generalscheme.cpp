@@ -50,9 +50,8 @@ Status buildSpans(const GeneralSchemeInput& in, GeneralSolution& s) {
         auto L = parseFloat(in.spanTexts[r], in.decimalSeparator);
         if (!L)
             return L.error();
-        if (!(*L > 0))
-            return Error{ErrorKind::input,
-                         "Длина участка " + std::to_string(r + 1) + " должна быть больше нуля."};
+        if (Status positive = CheckSpanLength(*L, r); !positive)
+            return positive.error();
         TProlet p;
         p.kind = SpanKindOf(s.nodeKinds[r], s.nodeKinds[r + 1]);
         p.L = *L;

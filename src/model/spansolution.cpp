@@ -465,9 +465,8 @@ Status SolveSpans(std::vector<TProlet>& prolets) {
     std::size_t points = 0;
     for (std::size_t i = 0; i < prolets.size(); ++i) {
         const double L = prolets[i].L;
-        if (!(L > 0))
-            return Error{ErrorKind::input,
-                         "Длина участка " + std::to_string(i + 1) + " должна быть больше нуля."};
+        if (Status positive = CheckSpanLength(L, i); !positive)
+            return positive.error();
         if (L > kMaxSpanLength)
             return Error{ErrorKind::refused, "Длина участка " + std::to_string(i + 1) +
                                                  " больше 1000 м: такая схема не рассчитывается."};

@@ -167,10 +167,14 @@ void typeLine(Typist& t, const char* text) {
 } // namespace
 
 const char* LoadTypeText(const std::string& type) {
-    if (type == "F")
+    switch (LoadKindOf(type)) {
+    case LoadKind::force:
         return "Сосредоточеная сила";
-    if (type == "q")
+    case LoadKind::distributed:
         return "Равномерно-распределенная нагрузка";
+    case LoadKind::none:
+        break;
+    }
     return "";
 }
 

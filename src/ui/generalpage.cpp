@@ -58,15 +58,6 @@ void placePicture(PictureBox* picture, QImage image) {
     picture->move(area.x() + (area.width() - image.width()) / 2, area.y());
 }
 
-// Position of a new row with this caption: after every row whose caption sorts before it
-// or equals it, so rows of one span keep the order they were added in.
-std::size_t sortedPosition(const std::vector<LoadRow>& rows, const std::string& caption) {
-    auto it =
-        std::upper_bound(rows.begin(), rows.end(), caption,
-                         [](const std::string& c, const LoadRow& r) { return c < r.caption; });
-    return static_cast<std::size_t>(it - rows.begin());
-}
-
 // Draws the cells of the load table with grid lines.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -476,12 +467,15 @@ bool GeneralPage::loadFromEditor(const PageScheme& scheme, LoadRow& row) {
     const int k = std::max(CBProlet->currentIndex(), 0);
     const QString spanText = scheme.spans.value(k);
     row.caption = std::to_string(k);
+    const std::string force = TypeTextOf(LoadKind::force);
+    const std::string distributed = TypeTextOf(LoadKind::distributed);
     if (RBq->isChecked())
-        row = LoadRow{row.caption, "q", ss(LEValq->text()), ss(LEXq->text()), ss(LESq->text()), ""};
+        row = LoadRow{row.caption,      distributed,      ss(LEValq->text()),
+                      ss(LEXq->text()), ss(LESq->text()), ""};
     else if (RBF->isChecked())
-        row = LoadRow{row.caption, "F", ss(LEValF->text()), ss(LEXF->text()), "", ""};
+        row = LoadRow{row.caption, force, ss(LEValF->text()), ss(LEXF->text()), "", ""};
     else
-        row = LoadRow{row.caption, "q", ss(LEValqF->text()), "0", ss(spanText), ""};
+        row = LoadRow{row.caption, distributed, ss(LEValqF->text()), "0", ss(spanText), ""};
 
     // The note is provisional: the solve that follows judges every row again, the same way.
     std::vector<float> lengths;
@@ -504,7 +498,7 @@ void GeneralPage::bSaveLightClick() {
     LoadRow row;
     if (!loadFromEditor(next, row))
         return;
-    const std::size_t at = sortedPosition(next.loads, row.caption);
+    const std::size_t at = LoadRowPosition(next.loads, row.caption);
     next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
     if (next.selectedLoad >= static_cast<int>(at))
         ++next.selectedLoad;
@@ -524,7 +518,7 @@ void GeneralPage::bEditClick() {
     } else {
         // Another span: the row moves to its place in caption order and stays selected.
         next.loads.erase(next.loads.begin() + static_cast<std::ptrdiff_t>(selected));
-        const std::size_t at = sortedPosition(next.loads, row.caption);
+        const std::size_t at = LoadRowPosition(next.loads, row.caption);
         next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
         next.selectedLoad = static_cast<int>(at);
     }
@@ -587,18 +581,19 @@ void GeneralPage::ShowLoadInEditor() {
     }
     DrawScheme();
 
-    if (row.type == "F") {
+    const LoadKind kind = LoadKindOf(row.type);
+    if (kind == LoadKind::force) {
         RBF->setChecked(true);
         LEValF->setText(qs(row.value));
         LEXF->setText(qs(row.x));
-    } else if (row.type == "q") {
+    } else if (kind == LoadKind::distributed) {
         const char sep = userDecimalSeparator();
         const Result<double> x = parseNumber(row.x, sep);
         const Result<double> s = parseNumber(row.s, sep);
         bool fullSpan = false;
         if (validSpan && x && s) {
             const Result<double> L = parseNumber(ss(scheme.spans[k]), sep);
-            fullSpan = L && std::fabs(*x) < 0.001 && std::fabs(*x + *s - *L) < 0.001;
+            fullSpan = L && IsFullSpanLoad(*x, *s, *L);
         }
         if (fullSpan) {
             RBqF->setChecked(true);
@@ -641,12 +636,8 @@ void GeneralPage::BLoadClick() {
 
 void GeneralPage::loadSchemeFile(const QString& path) {
     const QString failed = loadFailedText();
-    const Result<std::string> bytes = ReadFileBounded(QFile::encodeName(path).toStdString());
-    if (!bytes) {
-        m_dialogs.message(failed);
-        return;
-    }
-    const Result<GeneralSchemeFile> file = ReadGeneralScheme(*bytes, userDecimalSeparator());
+    const Result<GeneralSchemeFile> file =
+        LoadGeneralSchemeFile(QFile::encodeName(path).toStdString(), userDecimalSeparator());
     if (!file) {
         m_dialogs.message(failed);
         return;
@@ -657,7 +648,6 @@ void GeneralPage::loadSchemeFile(const QString& path) {
     next.left = file->leftSupport;
     next.right = file->rightSupport;
     next.loads = file->loads;
-    SortLoadRows(next.loads);
     // A file the solver cannot take is refused as a whole, like a broken one.
     if (!tryCommit(next, SpanCombo::refresh))
         m_dialogs.message(failed);

@@ -1,7 +1,13 @@
 #include "generalfile.h"
+#include "simplefile.h"
 #include "textfile.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace plankora;
 
@@ -122,4 +128,61 @@ TEST(GeneralFile, LoadRowsSortByCaptionTextKeepingFileOrder) {
     for (const auto& r : rows)
         order += r.value;
     EXPECT_EQ(order, "cbead");
+}
+
+namespace {
+
+template <typename T> Error failureOf(const Result<T>& r) {
+    return r ? Error{ErrorKind::file, "loaded"} : r.error();
+}
+
+} // namespace
+
+TEST(GeneralFile, LoadingAFileGivesItsRowsInTableOrder) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("plankora_generalload_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string good = (dir / "good.txt").string();
+    const std::string broken = (dir / "broken.txt").string();
+    const std::string missing = (dir / "none.txt").string();
+    std::ofstream(good, std::ios::binary)
+        << "2\r\n1\r\nq\r\n150\r\n1\r\n2\r\nn\r\n0\r\nF\r\n500\r\n1.2\r\n\r\nn\r\n"
+           "2\r\n3\r\n4.5\r\n0\r\n1\r\n";
+    std::ofstream(broken, std::ios::binary) << "0\r\n1\r\n4,5,1\r\n0\r\n0\r\n";
+
+    auto loaded = LoadGeneralSchemeFile(good, ',');
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_EQ(loaded->loads.size(), 2u);
+    EXPECT_EQ(loaded->loads[0].caption, "0");
+    EXPECT_EQ(loaded->loads[0].x, "1,2"); // shown with the reader's separator
+    EXPECT_EQ(loaded->loads[1].caption, "1");
+    EXPECT_EQ(loaded->spanTexts, (std::vector<std::string>{"3", "4,5"}));
+    EXPECT_EQ(loaded->rightSupport, 1);
+
+    // The window says one thing of every failure; the command line says why a file did
+    // not open, and of a file that opened but is no scheme the same as the window.
+    const struct {
+        std::string path;
+        UnreadableFile unreadable;
+        std::string message;
+    } refusals[] = {
+        {missing, UnreadableFile::asLoadFailure, kLoadFailedMessage},
+        {dir.string(), UnreadableFile::asLoadFailure, kLoadFailedMessage},
+        {broken, UnreadableFile::asLoadFailure, kLoadFailedMessage},
+        {broken, UnreadableFile::withCause, kLoadFailedMessage},
+        {missing, UnreadableFile::withCause, "Не удалось открыть файл \"" + missing + "\""},
+        {dir.string(), UnreadableFile::withCause, "\"" + dir.string() + "\" не является"},
+    };
+    for (const auto& c : refusals) {
+        for (bool simple : {false, true}) {
+            const Error error = simple
+                                    ? failureOf(LoadSimpleSchemeFile(c.path, ',', c.unreadable))
+                                    : failureOf(LoadGeneralSchemeFile(c.path, ',', c.unreadable));
+            const std::string& message = error.message;
+            EXPECT_EQ(message.rfind(c.message, 0), 0u)
+                << c.path << " " << simple << ": " << message;
+        }
+    }
+    fs::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace plankora;
 
 TEST(NodeAndSpanKinds, FollowTheEndSupports) {
@@ -106,4 +108,62 @@ TEST(LoadFit, PointLoadsInsideOrAtAFreeTip) {
 TEST(SpanNote, CountsFromOne) {
     EXPECT_EQ(SpanNote(0), "Участок 1");
     EXPECT_EQ(SpanNote(11), "Участок 12");
+}
+
+TEST(LoadKinds, OnlyTheExactTypeTextsAreLoads) {
+    const struct {
+        const char* type;
+        LoadKind kind;
+    } cases[] = {
+        {"F", LoadKind::force},  {"q", LoadKind::distributed}, {"f", LoadKind::none},
+        {"Q", LoadKind::none},   {" F", LoadKind::none},       {"q ", LoadKind::none},
+        {"q\r", LoadKind::none}, {"FF", LoadKind::none},       {"", LoadKind::none},
+        {"Ф", LoadKind::none},   {"Z", LoadKind::none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadKindOf(c.type), c.kind) << '"' << c.type << '"';
+    // the texts the editor writes read back as their kinds
+    for (LoadKind kind : {LoadKind::force, LoadKind::distributed})
+        EXPECT_EQ(LoadKindOf(TypeTextOf(kind)), kind);
+    EXPECT_EQ(LoadKindOf(TypeTextOf(LoadKind::none)), LoadKind::none);
+}
+
+TEST(LoadFit, FullSpanLoadsStartAndEndWithinAMillimetreOfTheSpanEnds) {
+    const struct {
+        double x, s, L;
+        bool full;
+    } cases[] = {
+        {0, 6, 6, true},          {0.0009, 5.9995, 6, true}, {-0.0005, 6.0005, 6, true},
+        {0, 4.5f, 4.5f, true}, // x "0", s the span's own text
+        {0.001, 5.999, 6, false}, {0, 5.998, 6, false},      {0, 6.002, 6, false},
+        {1, 5, 6, false}, // ends at the span's end but starts inside it
+        {0, 3, 4, false}, // written for a span of 3 m, the span now 4 m
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsFullSpanLoad(c.x, c.s, c.L), c.full) << c.x << " " << c.s << " " << c.L;
+}
+
+TEST(LoadTableOrder, NewRowsGoAfterEveryCaptionThatSortsBeforeOrEqualsThem) {
+    const std::vector<LoadRow> rows = {{"0", "F", "", "", "", ""},
+                                       {"0", "q", "", "", "", ""},
+                                       {"1", "F", "", "", "", ""},
+                                       {"10", "F", "", "", "", ""},
+                                       {"2", "F", "", "", "", ""}};
+    const struct {
+        const char* caption;
+        std::size_t at;
+    } cases[] = {{"", 0}, {"0", 2}, {"1", 3}, {"10", 4}, {"11", 4}, {"2", 5}, {"3", 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadRowPosition(rows, c.caption), c.at) << c.caption;
+    EXPECT_EQ(LoadRowPosition({}, "0"), 0u);
+}
+
+TEST(SpanLength, OnlyAPositiveLengthPasses) {
+    EXPECT_TRUE(CheckSpanLength(0.001, 0).ok());
+    for (double L : {0.0, -0.0, -3.0, std::nan("")}) {
+        const Status checked = CheckSpanLength(L, 2);
+        ASSERT_FALSE(checked.ok()) << L;
+        EXPECT_EQ(checked.error().kind, ErrorKind::input);
+        EXPECT_EQ(checked.error().message, "Длина участка 3 должна быть больше нуля.");
+    }
 }
