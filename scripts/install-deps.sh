@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
   fonts-dejavu-core fonts-liberation2
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format clang-tidy
   qt6-translations-l10n
   dpkg-dev desktop-file-utils appstream shared-mime-info
   libreoffice-writer-nogui poppler-utils

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     // A scheme file from the command line is opened once the window is on screen, so that
     // its messages appear over it; a file that cannot be read leaves the empty scheme.
     if (!files.isEmpty()) {
-        const QString path = files.constFirst();
+        const QString& path = files.constFirst();
         QTimer::singleShot(0, &window, [&window, path] { window.openSchemeFile(path); });
     }
     return app.exec();

@@ -39,8 +39,8 @@ std::optional<long double> readBase(const SimplePageTexts& page) {
         return std::nullopt;
     long double base = 0;
     for (int i = 0; i < spans; ++i) {
-        auto v =
-            readFloat(page.lengths[static_cast<std::size_t>(slProlet1 + i)], page.decimalSeparator);
+        auto index = static_cast<std::size_t>(slProlet1) + static_cast<std::size_t>(i);
+        auto v = readFloat(page.lengths[index], page.decimalSeparator);
         if (!v)
             return std::nullopt;
         base += *v;

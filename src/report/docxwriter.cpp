@@ -256,7 +256,7 @@ Result<std::string> zipEntries(const std::vector<Entry>& entries) {
         return added.error();
     if (zip_close(zip.get()) != 0)
         return zipError(zip_get_error(zip.get()));
-    zip.release();
+    (void)zip.release(); // zip_close freed the archive: nothing left to discard
     return readSource(src);
 }
 

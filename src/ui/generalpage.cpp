@@ -127,7 +127,7 @@ void GeneralPage::connectHandlers() {
     const std::pair<QRadioButton*, QWidget*> panels[] = {
         {RBqF, Panel8}, {RBq, Panel3}, {RBF, Panel4}};
     for (auto [type, panel] : panels) {
-        connect(type, &QRadioButton::toggled, this, [this, panel](bool on) {
+        connect(type, &QRadioButton::toggled, this, [this, panel = panel](bool on) {
             if (on)
                 showLoadPanel(panel);
         });
