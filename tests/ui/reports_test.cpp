@@ -330,29 +330,31 @@ private slots:
         QVERIFY(chart != white.convertToFormat(chart.format()));
     }
 
-    void withoutAnApplicationTheMessageNamesTheFile() {
-        UiWindow ui;
-        ui.dialogs->documentsOpen = false;
-        checkTypical(ui);
-        ui.click("Button1");
-        const QString path = ui.dialogs->opened.value(0);
-        QVERIFY(QFileInfo::exists(path));
-        QVERIFY2(ui.dialogs->only().contains(QStringLiteral("\"") + path + QStringLiteral("\"")),
-                 qPrintable(ui.dialogs->only()));
+    // No application for the document, or one that was found but failed: told apart, both
+    // naming the written document.
+    void openerFailuresNameTheFile_data() {
+        QTest::addColumn<bool>("noApplication");
+        QTest::addColumn<QString>("said"); // %1: the written document
+        QTest::newRow("no application")
+            << true
+            << QStringLiteral("Не найдено приложение, открывающее документ. Документ сохранен в "
+                              "файле \"%1\".");
+        QTest::newRow("opener fails")
+            << false
+            << QStringLiteral("Не удалось открыть документ. Документ сохранен в файле \"%1\".");
     }
 
-    // An opener that was found but failed is told apart from none at all; both name the
-    // written document.
-    void aFailingOpenerIsSaidWithTheFile() {
+    void openerFailuresNameTheFile() {
+        QFETCH(bool, noApplication);
+        QFETCH(QString, said);
         UiWindow ui;
-        ui.dialogs->openerFails = true;
+        ui.dialogs->documentsOpen = !noApplication;
+        ui.dialogs->openerFails = !noApplication;
         checkTypical(ui);
         ui.click("Button1");
         const QString path = ui.dialogs->opened.value(0);
         QVERIFY(QFileInfo::exists(path));
-        QCOMPARE(ui.dialogs->only(),
-                 QStringLiteral("Не удалось открыть документ. Документ сохранен в файле \"%1\".")
-                     .arg(path));
+        QCOMPARE(ui.dialogs->only(), said.arg(path));
     }
 
     // A cleaner of temporary files may take the documents' folder away during a run: the
