@@ -21,7 +21,7 @@ namespace {
 
 // The scheme picture as the general page draws it, and the rest of the report's input.
 struct Prepared {
-    QImage picture{623, 503, QImage::Format_RGB32};
+    QImage picture;
     CalculationReportInput input;
 };
 
@@ -29,10 +29,7 @@ Prepared prepare() {
     Prepared p;
     const GeneralSchemeInput in = beam(10);
     const GeneralSolution s = *SolveGeneralScheme(in);
-    p.input.loads = in.loads;
-    const std::vector<std::string> notes = NoteTexts(s, in.loads);
-    for (std::size_t i = 0; i < notes.size(); ++i)
-        p.input.loads[i].note = notes[i];
+    p.input.loads = RowsWithNotes(s, in.loads);
     DesignPageInput page = DefaultDesignPageInput(',');
     page.width = "100";
     page.height = "300";
@@ -40,14 +37,7 @@ Prepared prepare() {
     p.input.text = out.longText;
     p.input.check = out.check;
 
-    p.picture.fill(ui::kFaceColour);
-    ui::Canvas canvas(p.picture);
-    ui::SchemeDrawInput draw;
-    for (const TProlet& span : s.prolets)
-        draw.spanLengths.push_back(span.L);
-    draw.loads = p.input.loads;
-    ui::DrawScheme(canvas, draw);
-    ui::DrawDiagrams(canvas, s.prolets, s.MaxM, s.MaxQ, ',');
+    p.picture = ui::GeneralPicture(in, s, {0, -1, ','});
     return p;
 }
 

@@ -8,7 +8,6 @@
 #include "reportpdf.h"
 #include "reportpictures.h"
 #include "reports.h"
-#include "schemedrawing.h"
 #include "selection.h"
 #include "selectionchart.h"
 #include "textfile.h"
@@ -95,36 +94,6 @@ int writeReport(const ReportDocument& doc, const std::string& path, bool replace
     return succeed(json);
 }
 
-// The load rows as the table shows them after the solve: every note rewritten.
-std::vector<LoadRow> shownRows(const Prepared& p) {
-    std::vector<LoadRow> rows = p.scheme.loads;
-    const std::vector<std::string> notes = NoteTexts(p.solution, rows);
-    for (std::size_t i = 0; i < rows.size() && i < notes.size(); ++i)
-        rows[i].note = notes[i];
-    return rows;
-}
-
-// The general page's picture: the scheme band and the diagrams of the last solve.
-QImage schemePicture(const Prepared& p, const std::vector<LoadRow>& rows) {
-    QImage image(623, 503, QImage::Format_RGB32);
-    image.fill(ui::kFaceColour);
-    ui::Canvas canvas(image);
-    ui::SchemeDrawInput in;
-    for (const TProlet& span : p.solution.prolets)
-        in.spanLengths.push_back(span.L);
-    in.leftSupport = p.scheme.leftSupport;
-    in.rightSupport = p.scheme.rightSupport;
-    in.loads = rows;
-    in.chosenSpan = in.spanLengths.empty() ? -1 : 0;
-    in.decimalSeparator = p.input.decimalSeparator;
-    ui::DrawScheme(canvas, in);
-    ui::ClearDiagrams(canvas);
-    if (!p.solution.refused && !p.solution.prolets.empty())
-        ui::DrawDiagrams(canvas, p.solution.prolets, p.solution.MaxM, p.solution.MaxQ,
-                         p.input.decimalSeparator);
-    return image;
-}
-
 } // namespace
 
 int runReport(const std::vector<std::string>& args) {
@@ -140,8 +109,8 @@ int runReport(const std::vector<std::string>& args) {
         in.picture = ui::SimpleSchemeReportPicture(prepared->simplePage);
         in.simpleInputs = SimpleInputRows(prepared->simplePage, prepared->simpleSolution);
     } else {
-        in.loads = shownRows(*prepared);
-        in.picture = ui::SchemeReportPicture(schemePicture(*prepared, in.loads));
+        in.loads = RowsWithNotes(prepared->solution, prepared->scheme.loads);
+        in.picture = ui::GeneralSchemeReportPicture(prepared->scheme, prepared->solution);
     }
     in.text = std::move(check.longText);
     in.check = check.check;

@@ -39,6 +39,13 @@ std::vector<std::string> NoteTexts(const GeneralSolution& solution,
     return texts;
 }
 
+std::vector<LoadRow> RowsWithNotes(const GeneralSolution& solution, std::vector<LoadRow> rows) {
+    const std::vector<std::string> notes = NoteTexts(solution, rows);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].note = notes[i];
+    return rows;
+}
+
 namespace {
 
 // Spans of kind and length from the span texts; an error for a text that is not a number or
@@ -60,16 +67,31 @@ Status buildSpans(const GeneralSchemeInput& in, GeneralSolution& s) {
     return Done{};
 }
 
-// Puts every load row that fits onto its span, in table order, and notes for each row where
-// it went; a load that does not fit stays in the table with the note "не учтена".
-Status distributeLoads(const GeneralSchemeInput& in, GeneralSolution& s) {
+std::vector<SpanBounds> boundsOf(const GeneralSolution& s) {
     std::vector<SpanBounds> bounds;
     for (const TProlet& p : s.prolets)
         bounds.push_back({p.L, p.kind});
+    return bounds;
+}
+
+// Where every row would lie on spans that are never solved: a row whose texts are not
+// numbers keeps the default placement, as nothing is computed from it.
+void placeWithoutSolving(const GeneralSchemeInput& in, GeneralSolution& s) {
+    const std::vector<SpanBounds> bounds = boundsOf(s);
+    for (std::size_t k = 0; k < in.loads.size(); ++k)
+        if (auto placement = PlaceLoad(in.loads[k], bounds, in.decimalSeparator))
+            s.placements[k] = *placement;
+}
+
+// Puts every load row that fits onto its span, in table order, and notes for each row where
+// it went; a load that does not fit stays in the table with the note "не учтена".
+Status distributeLoads(const GeneralSchemeInput& in, GeneralSolution& s) {
+    const std::vector<SpanBounds> bounds = boundsOf(s);
     for (std::size_t k = 0; k < in.loads.size(); ++k) {
         auto placement = PlaceLoad(in.loads[k], bounds, in.decimalSeparator);
         if (!placement)
             return placement.error();
+        s.placements[k] = *placement;
         if (!placement->isLoad)
             continue;
         s.notes[k] = placement->note();
@@ -106,9 +128,11 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     if (Status built = buildSpans(in, s); !built)
         return built.error();
     s.notes.assign(in.loads.size(), LoadNote{}); // every row keeps its note until placed
+    s.placements.assign(in.loads.size(), LoadPlacement{});
     if (IsRefusedConfiguration(static_cast<int>(s.prolets.size()), in.leftSupport,
                                in.rightSupport)) {
         s.refused = true;
+        placeWithoutSolving(in, s);
         return s;
     }
     if (Status placed = distributeLoads(in, s); !placed)

@@ -26,6 +26,10 @@ struct GeneralSolution {
     std::vector<std::int32_t> nodeKinds;
     std::vector<TProlet> prolets;
     std::vector<LoadNote> notes; ///< one per load row, in table order
+    /// One per load row, in table order: where the row lies on the beam. Also filled for a
+    /// refused configuration, whose picture still shows the loads; there a row whose texts
+    /// are not numbers gets a default placement (no load, drawn nowhere).
+    std::vector<LoadPlacement> placements;
     bool someLoadsIgnored = false;
     float MaxM = 0;
     float MaxMPos = 0;
@@ -41,6 +45,9 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& input);
 /// The note texts of the load rows a solution was computed from, in table order.
 std::vector<std::string> NoteTexts(const GeneralSolution& solution,
                                    const std::vector<LoadRow>& rows);
+
+/// The load rows as the table shows them after the solve: every note rewritten by NoteTexts.
+std::vector<LoadRow> RowsWithNotes(const GeneralSolution& solution, std::vector<LoadRow> rows);
 
 /// True when the configuration of spans and end supports is never solved.
 bool IsRefusedConfiguration(int spanCount, int leftSupport, int rightSupport);

@@ -151,10 +151,6 @@ const QImage& GeneralPage::schemeImage() const {
     return Image3->image();
 }
 
-std::vector<LoadRow> GeneralPage::loadRows() const {
-    return currentScheme().loads;
-}
-
 void GeneralPage::showReport(const StyledText& text) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(13);
@@ -212,7 +208,8 @@ bool GeneralPage::commit(const PageScheme& next, SpanCombo spanCombo) {
 }
 
 Status GeneralPage::tryCommit(const PageScheme& next, SpanCombo spanCombo) {
-    const Result<GeneralSolution> solved = plankora::SolveGeneralScheme(solverInput(next));
+    const GeneralSchemeInput input = solverInput(next);
+    const Result<GeneralSolution> solved = plankora::SolveGeneralScheme(input);
     if (!solved)
         return solved.error();
     const GeneralSolution& solution = *solved;
@@ -226,19 +223,17 @@ Status GeneralPage::tryCommit(const PageScheme& next, SpanCombo spanCombo) {
     writeControls(next, NoteTexts(solution, next.loads));
     if (spanCombo == SpanCombo::refresh)
         RefreshSpanCombo();
+    m_solvedScheme = input;
+    m_solution = solution;
     DrawScheme();
 
     m_state.Prolets = solution.prolets;
     m_state.NodeKinds = solution.nodeKinds;
-    Canvas canvas(Image3->image());
-    ClearDiagrams(canvas);
     // A configuration that cannot be solved has no maxima: none of the last beam stay.
     m_state.MaxM = solution.refused ? 0 : solution.MaxM;
     m_state.MaxMPos = solution.refused ? 0 : solution.MaxMPos;
     m_state.MaxMNeg = solution.refused ? 0 : solution.MaxMNeg;
     m_state.MaxQ = solution.refused ? 0 : solution.MaxQ;
-    if (!solution.refused)
-        DrawDiagrams(canvas, m_state.Prolets, m_state.MaxM, m_state.MaxQ, userDecimalSeparator());
     // The hint speaks of the solve just made: a configuration that cannot be solved has no
     // calculation for it to speak of, so it goes with the diagrams and the maxima.
     iInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
@@ -402,22 +397,11 @@ void GeneralPage::RefreshSpanCombo() {
 }
 
 void GeneralPage::DrawScheme() {
-    SchemeDrawInput input;
-    const char sep = userDecimalSeparator();
-    for (int i = 0; i < LBProlet->count(); ++i) {
-        const Result<float> length = parseFloat(ss(LBProlet->item(i)->text()), sep);
-        input.spanLengths.push_back(length ? *length : 0.0f);
-    }
-    input.leftSupport = RGLeft->itemIndex();
-    input.rightSupport = RGRight->itemIndex();
-    const PageScheme scheme = currentScheme();
-    input.loads = scheme.loads;
-    input.selectedLoad = scheme.selectedLoad;
-    input.chosenSpan = CBProlet->currentIndex();
-    input.decimalSeparator = sep;
-
+    const GeneralPictureView view{CBProlet->currentIndex(), currentScheme().selectedLoad,
+                                  userDecimalSeparator()};
     Canvas canvas(Image3->image());
-    if (const std::optional<float> scale = plankora::ui::DrawScheme(canvas, input))
+    if (const std::optional<float> scale =
+            DrawGeneralPicture(canvas, m_solvedScheme, m_solution, view))
         m_state.SchemeScale = *scale;
     Image3->update();
 }

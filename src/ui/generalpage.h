@@ -33,8 +33,10 @@ public:
     /// The scheme and diagram picture (623 x 503).
     const QImage& schemeImage() const;
 
-    /// The rows of the load table in table order, every cell as shown.
-    std::vector<LoadRow> loadRows() const;
+    /// The scheme the page last took, as it was solved, and that solve: what the picture
+    /// shows and the calculation report is made of.
+    const GeneralSchemeInput& solvedScheme() const { return m_solvedScheme; }
+    const GeneralSolution& solution() const { return m_solution; }
 
     /// Writes the long results text of a completed design check into the hidden box
     /// `Report`, in the report's face.
@@ -123,6 +125,8 @@ private:
     bool m_updating = false;   ///< controls are being written from code
     int m_lastLeft = supHinge; ///< end supports of the last scheme the page took
     int m_lastRight = supHinge;
+    GeneralSchemeInput m_solvedScheme; ///< the last scheme the page took
+    GeneralSolution m_solution;        ///< and its solve
 };
 
 } // namespace plankora::ui

@@ -80,8 +80,8 @@ void Reporting::addCheckedScheme(CalculationReportInput& in) const {
         in.simpleInputs = SimpleInputRows(page, m_simple.solvedScheme());
         return;
     }
-    in.picture = SchemeReportPicture(m_general.schemeImage());
-    in.loads = m_general.loadRows();
+    in.picture = GeneralSchemeReportPicture(m_general.solvedScheme(), m_general.solution());
+    in.loads = RowsWithNotes(m_general.solution(), m_general.solvedScheme().loads);
 }
 
 ReportDocument Reporting::selectionReport() const {

@@ -139,6 +139,76 @@ TEST(GeneralScheme, RefusedConfigurationsKeepTheNotes) {
     EXPECT_FALSE(solve({"3", "3", "3"}, supConsole, supConsole, {}).refused);
 }
 
+// The solve places every row once, in table order, for the picture as for the spans; a
+// configuration that is never solved still places its rows, and there a row that is not
+// read as numbers lies nowhere instead of failing the scheme.
+TEST(GeneralScheme, EveryRowIsPlacedInTableOrder) {
+    struct Placed {
+        bool isLoad, point;
+        int span;
+        bool placed;
+        float q, x, s;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> spans;
+        int left, right;
+        std::vector<LoadRow> rows;
+        std::vector<Placed> placements;
+    } cases[] = {
+        {"solved",
+         {"3", "4"},
+         supHinge,
+         supHinge,
+         {force(1, "10", "1,5"),
+          {"0", "M", "1", "1", "", "прежняя"},
+          partial(0, "20", "1", "2"),
+          force(0, "30", "0"),
+          force(7, "40", "1")},
+         {{true, true, 1, true, 10, 1.5f, 0},
+          {false, false, -1, false, 0, 0, 0},
+          {true, false, 0, true, 20, 1, 2},
+          {true, true, 0, false, 30, 0, 0},
+          {true, true, -1, false, 0, 0, 0}}},
+        {"refused",
+         {"3"},
+         supHinge,
+         supConsole,
+         {force(0, "50", "1,5"), partial(0, "1x0", "0", "1"), partial(0, "20", "0,5", "9")},
+         {{true, true, 0, true, 50, 1.5f, 0},
+          {false, false, -1, false, 0, 0, 0},
+          {true, false, 0, false, 20, 0.5f, 9}}},
+        {"no spans",
+         {},
+         supHinge,
+         supHinge,
+         {force(0, "10", "1")},
+         {{true, true, -1, false, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Solved s = solve(c.spans, c.left, c.right, c.rows);
+        ASSERT_EQ(s.placements.size(), c.rows.size());
+        for (std::size_t k = 0; k < c.rows.size(); ++k) {
+            SCOPED_TRACE(k);
+            const LoadPlacement& got = s.placements[k];
+            const Placed& want = c.placements[k];
+            EXPECT_EQ(got.isLoad, want.isLoad);
+            EXPECT_EQ(got.point, want.point);
+            EXPECT_EQ(got.span, want.span);
+            EXPECT_EQ(got.placed, want.placed);
+            if (want.span >= 0) {
+                EXPECT_EQ(got.load.q, want.q);
+                EXPECT_EQ(got.load.x, want.x);
+                EXPECT_EQ(got.load.s, want.s);
+            }
+        }
+    }
+    // where the scheme is solved, a row that is not a number is the scheme's error
+    EXPECT_FALSE(
+        SolveGeneralScheme({{"3"}, supFixed, supConsole, {partial(0, "1x0", "0", "1")}, ','}));
+}
+
 // Every configuration that is never solved and has a span is a mechanism, and no other
 // one is: the design check tells it from the spans alone.
 TEST(GeneralScheme, MechanismsAreToldFromTheSpansOfASolve) {

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "rafterpictures.h"
+#include "schemedrawing.h"
 #include "schemeinputs.h"
 
 #include <QBuffer>
@@ -50,6 +51,12 @@ Picture SchemeReportPicture(const QImage& schemeImage) {
     const int width = std::max(0, schemeImage.width() - 2 * kReportPictureMargin);
     return picture(BlackAndWhite(
         schemeImage.copy(kReportPictureMargin, 0, width, schemeImage.height()), kFaceColour));
+}
+
+Picture GeneralSchemeReportPicture(const GeneralSchemeInput& scheme,
+                                   const GeneralSolution& solution) {
+    const GeneralPictureView view{0, -1, scheme.decimalSeparator};
+    return SchemeReportPicture(GeneralPicture(scheme, solution, view));
 }
 
 Picture SimpleSchemeReportPicture(const SimplePageTexts& page) {

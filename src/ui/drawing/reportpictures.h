@@ -3,6 +3,7 @@
 /// The pictures of the two reports, taken from the window's pictures and encoded as PNG.
 
 #include "document.h"
+#include "generalscheme.h"
 #include "simplescheme.h"
 
 #include <QImage>
@@ -25,6 +26,12 @@ std::string PngBytes(const QImage& image);
 /// height, black and white on white paper (the window's face colour behind the drawing
 /// counts as paper, or the whole background would print black).
 Picture SchemeReportPicture(const QImage& schemeImage);
+
+/// The calculation report's picture of a check on the general scheme: the general page's
+/// picture of the solved scheme (no load selected, labels with the solve's separator), as
+/// SchemeReportPicture turns it.
+Picture GeneralSchemeReportPicture(const GeneralSchemeInput& scheme,
+                                   const GeneralSolution& solution);
 
 /// The calculation report's picture of a check on the simplified scheme: the chosen scheme's
 /// drawing with the page's lengths, height, angle, load and spacing, black and white.

@@ -174,19 +174,6 @@ void drawLoad(Canvas& canvas, const LoadPlacement& load, const QColor& colour, f
                              static_cast<float>(static_cast<double>(load.load.s) * scale));
 }
 
-// Every row as the solver places it; a row whose texts do not convert is not drawn.
-std::vector<LoadPlacement> placeLoads(const SchemeDrawInput& input) {
-    const std::vector<SpanBounds> spans =
-        SpanBoundsOf(input.spanLengths, input.leftSupport, input.rightSupport);
-    std::vector<LoadPlacement> placements;
-    placements.reserve(input.loads.size());
-    for (const LoadRow& row : input.loads) {
-        auto p = PlaceLoad(row, spans, input.decimalSeparator);
-        placements.push_back(p ? *p : LoadPlacement{});
-    }
-    return placements;
-}
-
 // ---- the band as a whole ----
 
 // Horizontal layout of the band: pixels per metre and the spans' left ends.
@@ -278,17 +265,17 @@ void drawChosenSpan(Canvas& canvas, const SchemeDrawInput& input, const BandLayo
 
 // The selected load in red over its black glyph; a selected force is shown anywhere on its
 // span short of the right end, on the left support too.
-void drawSelectedLoad(Canvas& canvas, const SchemeDrawInput& input,
-                      const std::vector<LoadPlacement>& placements, const BandLayout& band) {
+void drawSelectedLoad(Canvas& canvas, const SchemeDrawInput& input, const BandLayout& band) {
     if (input.selectedLoad < 0 ||
-        static_cast<std::size_t>(input.selectedLoad) >= input.loads.size())
+        static_cast<std::size_t>(input.selectedLoad) >= input.placements.size())
         return;
-    const LoadPlacement& p = placements[static_cast<std::size_t>(input.selectedLoad)];
-    const bool shown = p.placed || (p.point && p.span >= 0 && p.load.x >= 0 &&
-                                    p.load.x < input.spanLengths[static_cast<std::size_t>(p.span)]);
+    const LoadPlacement& p = input.placements[static_cast<std::size_t>(input.selectedLoad)];
+    if (p.span < 0 || static_cast<std::size_t>(p.span) >= input.spanLengths.size())
+        return; // on no span of this beam
+    const auto k = static_cast<std::size_t>(p.span);
+    const bool shown = p.placed || (p.point && p.load.x >= 0 && p.load.x < input.spanLengths[k]);
     if (shown)
-        drawLoad(canvas, p, kRed, band.scale, band.offsets[static_cast<std::size_t>(p.span)],
-                 input.decimalSeparator);
+        drawLoad(canvas, p, kRed, band.scale, band.offsets[k], input.decimalSeparator);
 }
 
 } // namespace
@@ -303,10 +290,9 @@ std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input) {
     drawBeam(canvas);
     drawSupports(canvas, input, *band);
     drawSpanDimensions(canvas, input, *band);
-    const std::vector<LoadPlacement> placements = placeLoads(input);
-    drawPlacedLoads(canvas, placements, *band, input.decimalSeparator);
+    drawPlacedLoads(canvas, input.placements, *band, input.decimalSeparator);
     drawChosenSpan(canvas, input, *band);
-    drawSelectedLoad(canvas, input, placements, *band);
+    drawSelectedLoad(canvas, input, *band);
     return band->scale;
 }
 
@@ -460,6 +446,35 @@ void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float Max
         if (std::isfinite(q.H))
             drawShears(canvas, prolets, q, decimalSeparator);
     }
+}
+
+std::optional<float> DrawGeneralPicture(Canvas& canvas, const GeneralSchemeInput& scheme,
+                                        const GeneralSolution& solution,
+                                        const GeneralPictureView& view) {
+    SchemeDrawInput band;
+    for (const TProlet& span : solution.prolets)
+        band.spanLengths.push_back(span.L);
+    band.leftSupport = scheme.leftSupport;
+    band.rightSupport = scheme.rightSupport;
+    band.placements = solution.placements;
+    band.chosenSpan = view.chosenSpan;
+    band.selectedLoad = view.selectedLoad;
+    band.decimalSeparator = view.decimalSeparator;
+    const std::optional<float> scale = DrawScheme(canvas, band);
+    ClearDiagrams(canvas);
+    // a configuration that is never solved has no diagrams, not even their axes
+    if (!solution.refused && !solution.prolets.empty())
+        DrawDiagrams(canvas, solution.prolets, solution.MaxM, solution.MaxQ, view.decimalSeparator);
+    return scale;
+}
+
+QImage GeneralPicture(const GeneralSchemeInput& scheme, const GeneralSolution& solution,
+                      const GeneralPictureView& view) {
+    QImage image(kGeneralPictureWidth, kGeneralPictureHeight, QImage::Format_RGB32);
+    image.fill(kFaceColour);
+    Canvas canvas(image);
+    DrawGeneralPicture(canvas, scheme, solution, view);
+    return image;
 }
 
 } // namespace plankora::ui

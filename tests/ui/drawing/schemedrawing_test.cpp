@@ -26,14 +26,29 @@ int col(double d, float scale) {
     return static_cast<int>(static_cast<float>(d * scale + 30));
 }
 
+// The band's input with the rows of the load table, each placed on the spans as a solve
+// places it; a row whose texts are not numbers lies nowhere.
+struct BandInput : SchemeDrawInput {
+    std::vector<LoadRow> loads;
+};
+
 class SchemeBand : public testing::Test {
 protected:
     // The picture starts white, so what the drawing leaves untouched shows.
     QImage image = blankImage(W, H);
     Canvas canvas{image};
-    SchemeDrawInput input;
+    BandInput input;
 
-    std::optional<float> draw() { return DrawScheme(canvas, input); }
+    std::optional<float> draw() {
+        const std::vector<SpanBounds> spans =
+            SpanBoundsOf(input.spanLengths, input.leftSupport, input.rightSupport);
+        input.placements.clear();
+        for (const LoadRow& row : input.loads) {
+            const Result<LoadPlacement> p = PlaceLoad(row, spans, input.decimalSeparator);
+            input.placements.push_back(p ? *p : LoadPlacement{});
+        }
+        return DrawScheme(canvas, input);
+    }
     LoadRow force(const char* span, const char* value, const char* x) {
         return {span, "F", value, x, "", ""};
     }
@@ -486,6 +501,52 @@ TEST_F(Diagrams, SpansWithoutLengthDrawOnlyAxes) {
     EXPECT_EQ(at(image, 311, 215), kBlue);
     EXPECT_FALSE(hasColourIn(image, kBlue, 0, 220, W, 300));
     EXPECT_FALSE(hasColourIn(image, kRed, 0, 330, W, 408));
+}
+
+// ---- the whole picture ----
+
+// A scheme that is never solved still shows its beam and the loads the solve placed (a row
+// that is not a number stands nowhere), but no diagram, not even the axes.
+TEST(GeneralPicture, RefusedSchemeShowsItsLoadsAndNoDiagrams) {
+    const GeneralSchemeInput in{{"6"},
+                                supHinge,
+                                supConsole,
+                                {{"0", "F", "250", "3", "", ""}, {"0", "q", "1x0", "0", "1", ""}},
+                                ','};
+    const Result<GeneralSolution> solved = SolveGeneralScheme(in);
+    ASSERT_TRUE(solved && solved->refused);
+    const QImage image = GeneralPicture(in, *solved, {});
+    ASSERT_EQ(image.size(), QSize(kGeneralPictureWidth, kGeneralPictureHeight));
+    const int X = col(3, 563.0f / 6.0f);
+    EXPECT_EQ(at(image, X, 20), kBlack);
+    EXPECT_TRUE(textAt(image, X + 4, 5, "250", kBlack));
+    EXPECT_EQ(at(image, 311, 56), kBlack);
+    for (const QColor& colour : {kBlack, kBlue, kRed, kWhite})
+        EXPECT_FALSE(hasColourIn(image, colour, 0, 105, W, H));
+}
+
+// A solved scheme: the view's span and row in red, its separator in the lengths, and both
+// diagrams below the band.
+TEST(GeneralPicture, SolvedSchemeWithTheViewersChoiceAndDiagrams) {
+    const GeneralSchemeInput in{
+        {"2", "4"}, supHinge, supHinge, {{"1", "F", "100", "1", "", ""}}, ','};
+    const Result<GeneralSolution> solved = SolveGeneralScheme(in);
+    ASSERT_TRUE(solved && !solved->refused);
+    QImage image = blankImage(W, H);
+    Canvas canvas(image);
+    const std::optional<float> scale = DrawGeneralPicture(canvas, in, *solved, {1, 0, '.'});
+    ASSERT_TRUE(scale);
+    EXPECT_FLOAT_EQ(*scale, 563.0f / 6.0f);
+    EXPECT_EQ(at(image, 500, 56), kRed);              // the chosen span
+    EXPECT_EQ(at(image, col(3, *scale), 20), kRed);   // the selected force
+    EXPECT_EQ(at(image, col(1, *scale), 56), kBlack); // the other span
+    const int x1 = col(2, *scale);
+    EXPECT_TRUE(
+        textAt(image, (W - 30 - x1) / 2 - canvas.textWidth("4.00") / 2 + x1, 84, "4.00", kBlack));
+    EXPECT_EQ(at(image, 30, 215), kRed); // a support dot on the moment axis
+    EXPECT_EQ(at(image, 100, 215), kBlue);
+    EXPECT_EQ(at(image, 100, 410), kRed);
+    EXPECT_FALSE(hasColourIn(image, kWhite, 0, 0, W, H));
 }
 
 } // namespace
