@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libzip-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-dev clang-format clang-tidy
   qt6-translations-l10n
@@ -15,6 +15,10 @@ packages=(
   # them in too): the report tests must run with them present, so that a control character
   # reaching a document shows as a failure here.
   fonts-lyx
+  # Every locale of the C library, compiled: the command line takes the user's decimal
+  # separator from it, and its tests run it under Russian, English, German, Swiss, Arabic
+  # and Persian locales.
+  locales-all
 )
 
 missing=()

@@ -5,14 +5,21 @@
 #include "numtext.h"
 #include "simplefile.h"
 
-#include <QLocale>
-
+#include <clocale>
 #include <iostream>
 
 namespace plankora::cli {
 
 char userDecimalSeparator() {
-    return decimalSeparatorOf(QLocale::system().decimalPoint().toStdString());
+    // The user's numeric locale (LC_ALL, else LC_NUMERIC, else LANG) as the C library has
+    // it; the program itself keeps computing and printing in the "C" locale.
+    std::string point = ".";
+    if (std::setlocale(LC_NUMERIC, "")) {
+        if (const std::lconv* conventions = std::localeconv())
+            point = conventions->decimal_point;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    return decimalSeparatorOf(point);
 }
 
 Result<GeneralSchemeInput> readGeneralSchemeFile(const std::string& path, char decimalSeparator) {

@@ -13,7 +13,8 @@
 
 namespace plankora::cli {
 
-/// The user's decimal separator from the system locale, by the window's rule (decimalSeparatorOf).
+/// The user's decimal separator from the C library's locale of the environment, by the
+/// window's rule (decimalSeparatorOf); '.' when that locale is not installed.
 char userDecimalSeparator();
 
 /// Reads a general scheme file into the solver's input, load rows in the table's order. A file

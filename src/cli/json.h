@@ -1,5 +1,8 @@
 #pragma once
-// A small JSON writer for the command-line companion's output.
+// The command-line companion's JSON answer, written as it goes. Strings are escaped by the
+// JSON library (nlohmann); numbers keep the program's own text, the shortest that reads back
+// as the stored value (a float prints as 0.1, not as its double 0.10000000149011612, and a
+// whole number without ".0"), which that library does not write.
 
 #include <string>
 #include <string_view>
@@ -27,6 +30,7 @@ private:
     bool m_needComma = false;
 };
 
+/// The text of a JSON string between its quotes; bytes that are not UTF-8 become U+FFFD.
 std::string escapeJson(std::string_view text);
 
 } // namespace plankora::cli

@@ -1,11 +1,10 @@
 // plankora-cli: the command-line companion of the calculator. One command per run; the
-// result is one JSON object on stdout, errors go to stderr with a non-zero exit status.
+// result is one JSON object on stdout, errors go to stderr with a non-zero exit status. The
+// report commands run in the report program (report_program.h), started in its place.
 
 #include "common.h"
 #include "design_commands.h"
-#ifdef PLANKORA_CLI_REPORTS
-#include "report_commands.h"
-#endif
+#include "report_program.h"
 #include "simple_command.h"
 #include "solve_command.h"
 
@@ -56,10 +55,8 @@ int main(int argc, char** argv) {
     if (command == "select")
         return plankora::cli::runSelect(args);
 #ifdef PLANKORA_CLI_REPORTS
-    if (command == "report")
-        return plankora::cli::runReport(args);
-    if (command == "report-selection")
-        return plankora::cli::runReportSelection(args);
+    if (command == "report" || command == "report-selection")
+        return plankora::cli::RunReportProgram(command, args);
 #endif
     std::cerr << "Неизвестная команда \"" << command << "\".\n"
               << kUsage << plankora::cli::kDesignUsage << reportUsage();

@@ -1,5 +1,6 @@
-// plankora-cli report and report-selection: a design run on a scheme file and its report,
-// with the pictures drawn offscreen by the window's own drawing code.
+// plankora-cli report and report-selection, run by the report program: a design run on a
+// scheme file and its report, with the pictures drawn offscreen by the window's own drawing
+// code.
 
 #include "report_commands.h"
 
@@ -17,12 +18,6 @@
 #include <sys/stat.h>
 
 namespace plankora::cli {
-
-const char* const kReportUsage =
-    "  plankora-cli report [--simple] ФАЙЛ --out ОТЧЕТ.docx|ОТЧЕТ.pdf [--force] "
-    "[параметры расчета]\n"
-    "  plankora-cli report-selection [--simple] ФАЙЛ --out ОТЧЕТ.docx|ОТЧЕТ.pdf [--force] "
-    "[параметры расчета]\n";
 
 namespace {
 

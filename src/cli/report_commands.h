@@ -12,7 +12,4 @@ int runReport(const std::vector<std::string>& args);
 /// the selection of "Подбор" and its chart as a document.
 int runReportSelection(const std::vector<std::string>& args);
 
-/// The usage lines of both commands.
-extern const char* const kReportUsage;
-
 } // namespace plankora::cli

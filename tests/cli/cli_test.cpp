@@ -126,3 +126,12 @@ TEST(CliSolve, FailuresGoToStderrInRussian) {
         EXPECT_TRUE(contains(run.err, c.message)) << run.err;
     }
 }
+
+// solve, check and select compute and print: the program loads no Qt library at all. The
+// dynamic loader lists what it would load and stops (what ldd asks it to do).
+TEST(CliLinks, LoadsNoQtLibrary) {
+    const CliRun run = runProgram("/usr/bin/env", {"LD_TRACE_LOADED_OBJECTS=1", PLANKORA_CLI});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "libc.so")) << run.out; // the list was printed
+    EXPECT_FALSE(contains(run.out, "libQt")) << run.out;
+}

@@ -44,8 +44,12 @@ std::string slurp(const fs::path& p) {
 } // namespace
 
 CliRun runCli(const std::vector<std::string>& args) {
+    return runProgram(PLANKORA_CLI, args);
+}
+
+CliRun runProgram(const std::string& program, const std::vector<std::string>& args) {
     const fs::path out = workDir() / "out.txt", err = workDir() / "err.txt";
-    std::string cmd = quote(PLANKORA_CLI);
+    std::string cmd = quote(program);
     for (const auto& a : args)
         cmd += " " + quote(a);
     cmd += " >" + quote(out.string()) + " 2>" + quote(err.string());

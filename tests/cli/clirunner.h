@@ -13,6 +13,9 @@ struct CliRun {
 /// Runs the program with the arguments (each passed as one word).
 CliRun runCli(const std::vector<std::string>& args);
 
+/// Runs another copy of a program the same way.
+CliRun runProgram(const std::string& program, const std::vector<std::string>& args);
+
 /// Writes lines ended by CR LF into a temporary file (UTF-8 texts become Windows-1251) and
 /// returns its path; the file lives until the test program ends.
 std::string schemeFile(const std::vector<std::string>& lines);

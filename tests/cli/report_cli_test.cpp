@@ -144,3 +144,30 @@ TEST(CliReport, RefusesWhatItCannotWrite) {
     }
     EXPECT_TRUE(fs::is_empty(dir.path));
 }
+
+// An installed tree: plankora-cli in bin/ starts the report program from where the install
+// puts it, and an output name with a space, quotes and a dollar reaches it as one word.
+// Without the report program the report commands say so and fail.
+TEST(CliReport, TheInstalledCommandStartsTheReportProgram) {
+    OutDir dir;
+    const fs::path cli = dir.path / "bin" / "plankora-cli";
+    const fs::path reports =
+        (cli.parent_path() / PLANKORA_REPORT_PROGRAM_FROM_BIN).lexically_normal();
+    fs::create_directories(cli.parent_path());
+    fs::create_directories(reports.parent_path());
+    fs::copy_file(PLANKORA_CLI, cli);
+    fs::copy_file(PLANKORA_CLI_REPORT, reports);
+    const std::string docx = dir.file("Отчет \"1\" '2' $(3).docx");
+    auto run = runProgram(cli.string(), {"report", typicalBeamFile(), "--out", docx, "--width",
+                                         "100", "--height", "300", "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(zipEntry(docx, "word/document.xml"), ">Участок 1</w:t>"));
+    EXPECT_TRUE(contains(run.out, "\"file\":")) << run.out;
+
+    fs::remove(reports);
+    run = runProgram(cli.string(), {"report-selection", typicalBeamFile(), "--out",
+                                    dir.file("r.docx"), "--decimal", ","});
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(contains(run.err, "Не найдена программа отчетов plankora-cli-report.")) << run.err;
+}

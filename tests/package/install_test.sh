@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and packs it as a .deb: both must hold exactly
-# the programs, the menu entry, the icons, the AppStream data and the file type; the menu
-# entry and the AppStream data must pass the freedesktop validators.
+# the programs (the command line's report program in a folder of its own), the menu entry,
+# the icons, the AppStream data and the file type; the menu entry and the AppStream data must
+# pass the freedesktop validators.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -12,6 +13,7 @@ id=example.plankora.Plankora
 expected=(
   bin/plankora
   bin/plankora-cli
+  libexec/plankora/plankora-cli-report
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/mime/packages/$id.xml"
@@ -28,6 +30,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 (cd "$work/prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || fail "installed files differ"
+
+# the installed plankora-cli finds the installed report program
+example="$(cd "$(dirname "$0")/../../resources/examples" && pwd)/balka.txt"
+QT_QPA_PLATFORM=offscreen "$work/prefix/bin/plankora-cli" report "$example" --decimal , \
+  --width 100 --height 300 --out "$work/report.docx" >/dev/null || fail "report of the installed tree"
+[ -s "$work/report.docx" ] || fail "no report from the installed tree"
 
 # every PNG has the size its folder names (width and height from the PNG header)
 for size in 16 24 32 48 64 128 256; do
