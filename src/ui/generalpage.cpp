@@ -271,15 +271,12 @@ void GeneralPage::showDocument(const Selection& selection) {
 }
 
 void GeneralPage::writeSpanList(int selected) {
-    QStringList spans;
-    for (const std::string& text : m_scheme.spanTexts)
-        spans << qs(text);
-    QStringList shown;
-    for (int i = 0; i < LBProlet->count(); ++i)
-        shown << LBProlet->item(i)->text();
-    if (shown != spans) {
+    // The list is rebuilt only for other texts: its scrolling stays.
+    if (m_listedSpans != m_scheme.spanTexts) {
         LBProlet->clear();
-        LBProlet->addItems(spans);
+        for (const std::string& text : m_scheme.spanTexts)
+            LBProlet->addItem(qs(text));
+        m_listedSpans = m_scheme.spanTexts;
     }
     if (selected >= 0 && selected < LBProlet->count()) {
         LBProlet->setCurrentRow(selected);
@@ -311,17 +308,12 @@ void GeneralPage::writeLoadTable(int selected) {
 
 void GeneralPage::writeSolution() {
     const GeneralSolution& solution = m_solution;
-    m_state.Prolets = solution.prolets;
-    m_state.NodeKinds = solution.nodeKinds;
+    m_state.storeGeneralSolution(solution);
     Canvas canvas(Image3->image());
     ClearDiagrams(canvas);
-    // A configuration that cannot be solved has no maxima: none of the last beam stay.
-    m_state.MaxM = solution.refused ? 0 : solution.MaxM;
-    m_state.MaxMPos = solution.refused ? 0 : solution.MaxMPos;
-    m_state.MaxMNeg = solution.refused ? 0 : solution.MaxMNeg;
-    m_state.MaxQ = solution.refused ? 0 : solution.MaxQ;
     if (!solution.refused)
-        DrawDiagrams(canvas, m_state.Prolets, m_state.MaxM, m_state.MaxQ, userDecimalSeparator());
+        DrawDiagrams(canvas, solution.prolets, solution.MaxM, solution.MaxQ,
+                     userDecimalSeparator());
     // The hint speaks of the solve just made: a configuration that cannot be solved has no
     // calculation for it to speak of, so it goes with the diagrams and the maxima.
     iInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
@@ -347,8 +339,7 @@ void GeneralPage::DrawScheme() {
     input.decimalSeparator = sep;
 
     Canvas canvas(Image3->image());
-    if (const std::optional<float> scale = plankora::ui::DrawScheme(canvas, input))
-        m_state.SchemeScale = *scale;
+    plankora::ui::DrawScheme(canvas, input);
     Image3->update();
 }
 

@@ -141,9 +141,10 @@ private:
     Dialogs& m_dialogs;
     LoadEditor* m_loadEditor = nullptr;
     QUndoStack* m_undo = nullptr;
-    SchemeDocument m_scheme;    ///< the scheme the page shows, notes as last solved
-    GeneralSolution m_solution; ///< its solution
-    bool m_updating = false;    ///< controls are being written from code
+    SchemeDocument m_scheme;                ///< the scheme the page shows, notes as last solved
+    GeneralSolution m_solution;             ///< its solution
+    std::vector<std::string> m_listedSpans; ///< the texts the span list was last filled with
+    bool m_updating = false;                ///< controls are being written from code
 };
 
 } // namespace plankora::ui

@@ -147,7 +147,7 @@ std::optional<LoadRow> LoadEditor::read(const SchemeDocument& scheme) const {
     }
     const Result<LoadPlacement> placement =
         PlaceLoad(row, SpanBoundsOf(lengths, scheme.leftSupport, scheme.rightSupport), sep);
-    row.note = placement && placement->placed ? ss(m_c.span->currentText()) : kIgnoredNote;
+    row.note = placement && placement->placed ? SpanNote(static_cast<int>(k)) : kIgnoredNote;
     return row;
 }
 
