@@ -515,7 +515,7 @@ void GeneralPage::bDeleteClick() {
             next.selection.chosenSpan = span;
     }
     if (commit(next, SpanChoice::keep) && showRow)
-        ShowLoadInEditor();
+        showSelectedLoad();
 }
 
 void GeneralPage::bClearClick() {
@@ -528,14 +528,14 @@ void GeneralPage::bClearClick() {
 }
 
 void GeneralPage::LVLoadClick() {
-    ShowLoadInEditor();
+    showSelectedLoad();
 }
 
 bool GeneralPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LVLoad && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down)
-            ShowLoadInEditor();
+            showSelectedLoad();
     }
     // A text field lets the page's undo keys by, to its shortcuts.
     if (event->type() == QEvent::ShortcutOverride &&
@@ -546,7 +546,7 @@ bool GeneralPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void GeneralPage::ShowLoadInEditor() {
+void GeneralPage::showSelectedLoad() {
     const int selected = currentSelection().load;
     if (selected < 0)
         return;

@@ -130,7 +130,7 @@ private:
     void writeSolution();
     /// Draws the scheme band of the picture for the selections the controls show.
     void DrawScheme();
-    void ShowLoadInEditor();
+    void showSelectedLoad();
 
     /// Reads the span length text of the span editor; shows the message and returns false
     /// when it is not a number greater than zero.

@@ -86,7 +86,7 @@ void LoadEditor::refuse(const QString& text, QLineEdit* field) const {
     field->setFocus();
 }
 
-std::optional<LoadRow> LoadEditor::read(const SchemeDocument& scheme) const {
+bool LoadEditor::fieldsReadable() const {
     const QString noValue = QStringLiteral("Укажите величину нагрузки.");
     const QString noX = QStringLiteral("Укажите привязку нагрузки.");
     const QString noS = QStringLiteral("Укажите длину нагрузки.");
@@ -102,7 +102,7 @@ std::optional<LoadRow> LoadEditor::read(const SchemeDocument& scheme) const {
     for (const auto& [field, message] : fields) {
         if (field->text().isEmpty()) {
             refuse(message, field);
-            return std::nullopt;
+            return false;
         }
     }
     const char sep = userDecimalSeparator();
@@ -110,10 +110,15 @@ std::optional<LoadRow> LoadEditor::read(const SchemeDocument& scheme) const {
         const Result<float> number = parseFloat(ss(field.first->text()), sep);
         if (!number) {
             refuse(qs(number.error().message), field.first);
-            return std::nullopt;
+            return false;
         }
     }
+    return true;
+}
 
+std::optional<LoadRow> LoadEditor::read(const SchemeDocument& scheme) const {
+    if (!fieldsReadable())
+        return std::nullopt;
     const auto k = static_cast<std::size_t>(std::max(chosenSpan(), 0));
     const std::string caption = std::to_string(k);
     const std::string distributed = TypeTextOf(LoadKind::distributed);
@@ -140,6 +145,8 @@ std::optional<LoadRow> LoadEditor::read(const SchemeDocument& scheme) const {
                       k < scheme.spanTexts.size() ? scheme.spanTexts[k] : std::string(),
                       ""};
 
+    // The note is provisional: the solve that follows judges every row again, the same way.
+    const char sep = userDecimalSeparator();
     std::vector<float> lengths;
     for (const std::string& text : scheme.spanTexts) {
         const Result<float> L = parseFloat(text, sep);

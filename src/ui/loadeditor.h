@@ -74,6 +74,8 @@ signals:
 private:
     void showPanel(QWidget* panel);
     void refuse(const QString& text, QLineEdit* field) const;
+    /// The fields of the checked kind are filled with numbers; false after the message.
+    bool fieldsReadable() const;
 
     LoadEditorControls m_c;
     Dialogs& m_dialogs;
