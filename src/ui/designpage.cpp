@@ -204,10 +204,8 @@ DesignPageInput DesignPage::runInput() const {
 }
 
 bool DesignPage::takeRead(const DesignRead& read, const std::optional<Error>& failure) {
-    if (read.forcesComputed) {
-        m_state.MaxM = read.MaxM;
-        m_state.MaxQ = read.MaxQ;
-    }
+    if (read.forcesComputed)
+        m_state.storeMaxima(read.MaxM, read.MaxQ);
     if (read.filledRestraintStep) {
         leLp->setText(qs(*read.filledRestraintStep));
         m_stepFilled = true;

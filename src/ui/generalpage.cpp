@@ -3,7 +3,7 @@
 #include "dialogs.h"
 #include "generalfile.h"
 #include "keyfilter.h"
-#include "loadpictures.h"
+#include "loadeditor.h"
 #include "numtext.h"
 #include "picturebox.h"
 #include "radiogroup.h"
@@ -25,13 +25,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace plankora::ui {
 
@@ -44,18 +47,18 @@ const QString kSpanNotPositive = QStringLiteral("Длина пролета до�
 // Columns of the load table.
 enum LoadColumn { colSpan, colType, colValue, colX, colS, colNote, loadColumnCount };
 
-std::string ss(const QString& text) {
-    return text.toStdString();
+// The keys of the page's undo steps. They win over a text field's own undo of its text.
+const QKeyCombination kUndoKeys[] = {Qt::CTRL | Qt::Key_Z};
+const QKeyCombination kRedoKeys[] = {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y};
+
+bool isUndoOrRedoKey(const QKeyEvent* event) {
+    const QKeyCombination pressed = event->keyCombination();
+    return std::find(std::begin(kUndoKeys), std::end(kUndoKeys), pressed) != std::end(kUndoKeys) ||
+           std::find(std::begin(kRedoKeys), std::end(kRedoKeys), pressed) != std::end(kRedoKeys);
 }
 
-// Shows a load-type picture in the area its box takes on the form, centred at the top and
-// scaled down when it does not fit.
-void placePicture(PictureBox* picture, QImage image) {
-    const QRect area = picture->geometry();
-    if (image.width() > area.width() || image.height() > area.height())
-        image = image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture->setImage(image);
-    picture->move(area.x() + (area.width() - image.width()) / 2, area.y());
+std::string ss(const QString& text) {
+    return text.toStdString();
 }
 
 // Draws the cells of the load table with grid lines.
@@ -76,27 +79,49 @@ public:
 
 } // namespace
 
+/// One change of the scheme: the page before and after it, selections and solutions
+/// included, so that undoing it shows exactly what was shown before, down to the pixel.
+class GeneralPage::SchemeStep : public QUndoCommand {
+public:
+    struct Side {
+        PageView view;
+        GeneralSolution solution;
+    };
+    SchemeStep(GeneralPage& page, Side before, Side after)
+        : m_page(page), m_before(std::move(before)), m_after(std::move(after)) {}
+    void undo() override { m_page.take(m_before.view, m_before.solution); }
+    void redo() override { m_page.take(m_after.view, m_after.solution); }
+
+private:
+    GeneralPage& m_page;
+    Side m_before;
+    Side m_after;
+};
+
 GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
                          QWidget* parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs) {
     setupUi(this);
-    // Each load editor panel shows its load-type picture at the top right.
-    placePicture(Image8, FullSpanLoadPicture());
-    placePicture(Image2, PartialLoadPicture());
-    placePicture(Image1, PointLoadPicture());
+    // Nothing is solved before the first edit: the page shows no diagrams and no maxima.
+    m_solution.refused = true;
+    m_loadEditor = new LoadEditor(LoadEditorControls{CBProlet, RBqF, RBq, RBF, Panel8, Panel3,
+                                                     Panel4, Image8, Image2, Image1, LEValqF,
+                                                     LEValq, LEXq, LESq, LEValF, LEXF},
+                                  dialogs, this);
     iInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     lMechanism->setText(QString::fromUtf8(kMechanismNote));
     setUpLoadTable();
-    // The three editor panels lie on top of each other; the checked type shows its own.
-    showLoadPanel(Panel8);
+    setUpUndo();
 
     keyFilter.install(LEAddProlet, [this] { BAddProletClick(); });
-    for (QLineEdit* field : {LEValqF, LEValq, LEXq, LESq, LEValF, LEXF})
+    for (QLineEdit* field : m_loadEditor->fields())
         keyFilter.install(field, [this] { bSaveLightClick(); });
     connectHandlers();
     pressedByEnter({BAddProlet, BEditProlet, BDeleteProlet, BDeleteAllProlet, BLoad, BSave, bAdd,
                     bEdit, bDelete, bClear});
 }
+
+GeneralPage::~GeneralPage() = default;
 
 void GeneralPage::setUpLoadTable() {
     LVLoad->setItemDelegate(new GridDelegate(LVLoad));
@@ -107,6 +132,23 @@ void GeneralPage::setUpLoadTable() {
     LVLoad->setColumnWidth(colX, 44);
     LVLoad->setColumnWidth(colS, 44);
     LVLoad->installEventFilter(this);
+}
+
+void GeneralPage::setUpUndo() {
+    m_undo = new QUndoStack(this);
+    const auto addKeys = [this](const auto& keys, void (GeneralPage::*handler)()) {
+        for (const QKeyCombination key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, this, handler);
+        }
+    };
+    addKeys(kUndoKeys, &GeneralPage::undo);
+    addKeys(kRedoKeys, &GeneralPage::redo);
+    // The text fields would take these keys for their own text (eventFilter lets them by).
+    LEAddProlet->installEventFilter(this);
+    for (QLineEdit* field : m_loadEditor->fields())
+        field->installEventFilter(this);
 }
 
 void GeneralPage::connectHandlers() {
@@ -120,18 +162,12 @@ void GeneralPage::connectHandlers() {
             LBProletClick();
     });
     connect(LBProlet, &QListWidget::itemClicked, this, &GeneralPage::LBProletClick);
-    connect(RGLeft, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
-    connect(RGRight, &RadioGroup::itemClicked, this, &GeneralPage::RGLeftClick);
+    connect(RGLeft, &RadioGroup::itemClicked, this,
+            [this](int index) { supportClicked(true, index); });
+    connect(RGRight, &RadioGroup::itemClicked, this,
+            [this](int index) { supportClicked(false, index); });
     // Load editor
-    connect(CBProlet, &QComboBox::activated, this, &GeneralPage::CBProletChange);
-    const std::pair<QRadioButton*, QWidget*> panels[] = {
-        {RBqF, Panel8}, {RBq, Panel3}, {RBF, Panel4}};
-    for (auto [type, panel] : panels) {
-        connect(type, &QRadioButton::toggled, this, [this, panel = panel](bool on) {
-            if (on)
-                showLoadPanel(panel);
-        });
-    }
+    connect(m_loadEditor, &LoadEditor::spanChosen, this, &GeneralPage::CBProletChange);
     connect(bAdd, &QPushButton::clicked, this, &GeneralPage::bSaveLightClick);
     connect(bEdit, &QPushButton::clicked, this, &GeneralPage::bEditClick);
     connect(bDelete, &QPushButton::clicked, this, &GeneralPage::bDeleteClick);
@@ -142,13 +178,12 @@ void GeneralPage::connectHandlers() {
     connect(BLoad, &QPushButton::clicked, this, &GeneralPage::BLoadClick);
 }
 
-void GeneralPage::showLoadPanel(QWidget* panel) {
-    for (QWidget* p : {Panel8, Panel3, Panel4})
-        p->setVisible(p == panel);
-}
-
 const QImage& GeneralPage::schemeImage() const {
     return Image3->image();
+}
+
+GeneralSchemeInput GeneralPage::solvedScheme() const {
+    return SolverInput(m_scheme, userDecimalSeparator());
 }
 
 void GeneralPage::showReport(const StyledText& text) {
@@ -159,81 +194,121 @@ void GeneralPage::showReport(const StyledText& text) {
 }
 
 // ---------------------------------------------------------------------------------------
-// The scheme as data, and the one way it goes back into the controls.
+// The document, its undo steps, and the one way it goes into the controls.
 
-GeneralPage::PageScheme GeneralPage::currentScheme() const {
-    PageScheme scheme;
-    for (int i = 0; i < LBProlet->count(); ++i)
-        scheme.spans << LBProlet->item(i)->text();
-    scheme.left = RGLeft->itemIndex();
-    scheme.right = RGRight->itemIndex();
-    for (int i = 0; i < LVLoad->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = LVLoad->topLevelItem(i);
-        scheme.loads.push_back(LoadRow{ss(item->text(colSpan)), ss(item->text(colType)),
-                                       ss(item->text(colValue)), ss(item->text(colX)),
-                                       ss(item->text(colS)), ss(item->text(colNote))});
-        if (item->isSelected())
-            scheme.selectedLoad = i;
-    }
-    const QList<QListWidgetItem*> selected = LBProlet->selectedItems();
-    scheme.selectedSpan = selected.isEmpty() ? -1 : LBProlet->row(selected.first());
-    return scheme;
+GeneralPage::Selection GeneralPage::currentSelection() const {
+    Selection selection;
+    const QList<QListWidgetItem*> spans = LBProlet->selectedItems();
+    selection.span = spans.isEmpty() ? -1 : LBProlet->row(spans.first());
+    const QList<QTreeWidgetItem*> loads = LVLoad->selectedItems();
+    selection.load = loads.isEmpty() ? -1 : LVLoad->indexOfTopLevelItem(loads.first());
+    selection.chosenSpan = m_loadEditor->chosenSpan();
+    return selection;
 }
 
-bool GeneralPage::sameBeam(const PageScheme& a, const PageScheme& b) {
-    const auto sameLoad = [](const LoadRow& p, const LoadRow& q) {
-        return p.caption == q.caption && p.type == q.type && p.value == q.value && p.x == q.x &&
-               p.s == q.s;
-    };
-    return a.spans == b.spans && a.left == b.left && a.right == b.right &&
-           std::equal(a.loads.begin(), a.loads.end(), b.loads.begin(), b.loads.end(), sameLoad);
+GeneralPage::PageView GeneralPage::currentView() const {
+    return PageView{m_scheme, currentSelection()};
 }
 
-GeneralSchemeInput GeneralPage::solverInput(const PageScheme& scheme) const {
-    GeneralSchemeInput input;
-    for (const QString& text : scheme.spans)
-        input.spanTexts.push_back(ss(text));
-    input.leftSupport = scheme.left;
-    input.rightSupport = scheme.right;
-    input.loads = scheme.loads;
-    input.decimalSeparator = userDecimalSeparator();
-    return input;
-}
-
-bool GeneralPage::commit(const PageScheme& next, SpanCombo spanCombo) {
-    const Status committed = tryCommit(next, spanCombo);
+bool GeneralPage::commit(const PageView& next, SpanChoice spanChoice) {
+    const Status committed = tryCommit(next, spanChoice);
     if (!committed)
         m_dialogs.error(qs(committed.error().message));
     return committed.ok();
 }
 
-Status GeneralPage::tryCommit(const PageScheme& next, SpanCombo spanCombo) {
-    const GeneralSchemeInput input = solverInput(next);
-    const Result<GeneralSolution> solved = plankora::SolveGeneralScheme(input);
+Status GeneralPage::tryCommit(PageView next, SpanChoice spanChoice) {
+    const Result<GeneralSolution> solved =
+        SolveGeneralScheme(SolverInput(next.scheme, userDecimalSeparator()));
     if (!solved)
         return solved.error();
-    const GeneralSolution& solution = *solved;
-    // The scheme the page last took: the support groups move before their handler runs.
-    PageScheme before = currentScheme();
-    before.left = m_lastLeft;
-    before.right = m_lastRight;
-    const bool edited = !sameBeam(before, next);
-
     // A refused configuration leaves the notes as the editor wrote them.
-    writeControls(next, NoteTexts(solution, next.loads));
-    if (spanCombo == SpanCombo::refresh)
-        RefreshSpanCombo();
-    m_solvedScheme = input;
-    m_solution = solution;
-    DrawScheme();
+    const std::vector<std::string> notes = NoteTexts(*solved, next.scheme.loads);
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        next.scheme.loads[i].note = notes[i];
+    if (spanChoice == SpanChoice::first)
+        next.selection.chosenSpan = next.scheme.spanTexts.empty() ? -1 : 0;
+    if (SameBeam(m_scheme, next.scheme)) {
+        take(next, *solved);
+        return Done{};
+    }
+    // The step shows `next` as it is pushed.
+    m_undo->push(new SchemeStep(*this, {currentView(), m_solution}, {next, *solved}));
+    emit schemeEdited();
+    return Done{};
+}
 
-    m_state.Prolets = solution.prolets;
-    m_state.NodeKinds = solution.nodeKinds;
-    // A configuration that cannot be solved has no maxima: none of the last beam stay.
-    m_state.MaxM = solution.refused ? 0 : solution.MaxM;
-    m_state.MaxMPos = solution.refused ? 0 : solution.MaxMPos;
-    m_state.MaxMNeg = solution.refused ? 0 : solution.MaxMNeg;
-    m_state.MaxQ = solution.refused ? 0 : solution.MaxQ;
+void GeneralPage::take(const PageView& view, const GeneralSolution& solution) {
+    m_scheme = view.scheme;
+    m_solution = solution;
+    showDocument(view.selection);
+}
+
+void GeneralPage::undo() {
+    if (!m_undo->canUndo())
+        return;
+    m_undo->undo();
+    emit schemeEdited();
+}
+
+void GeneralPage::redo() {
+    if (!m_undo->canRedo())
+        return;
+    m_undo->redo();
+    emit schemeEdited();
+}
+
+void GeneralPage::showDocument(const Selection& selection) {
+    m_updating = true;
+    writeSpanList(selection.span);
+    RGLeft->setItemIndex(m_scheme.leftSupport);
+    RGRight->setItemIndex(m_scheme.rightSupport);
+    writeLoadTable(selection.load);
+    m_loadEditor->showSpans(static_cast<int>(m_scheme.spanTexts.size()), selection.chosenSpan);
+    m_updating = false;
+    DrawScheme();
+    writeSolution();
+}
+
+void GeneralPage::writeSpanList(int selected) {
+    // The list is rebuilt only for other texts: its scrolling stays.
+    if (m_listedSpans != m_scheme.spanTexts) {
+        LBProlet->clear();
+        for (const std::string& text : m_scheme.spanTexts)
+            LBProlet->addItem(qs(text));
+        m_listedSpans = m_scheme.spanTexts;
+    }
+    if (selected >= 0 && selected < LBProlet->count()) {
+        LBProlet->setCurrentRow(selected);
+    } else {
+        LBProlet->setCurrentRow(-1);
+        LBProlet->clearSelection();
+    }
+}
+
+void GeneralPage::writeLoadTable(int selected) {
+    const int scrolled = LVLoad->verticalScrollBar()->value();
+    LVLoad->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const LoadRow& row : m_scheme.loads) {
+        items << new QTreeWidgetItem(QStringList{qs(row.caption), qs(row.type), qs(row.value),
+                                                 qs(row.x), qs(row.s), qs(row.note)});
+    }
+    LVLoad->addTopLevelItems(items);
+    LVLoad->verticalScrollBar()->setValue(scrolled);
+    if (selected >= 0 && selected < LVLoad->topLevelItemCount()) {
+        QTreeWidgetItem* item = LVLoad->topLevelItem(selected);
+        LVLoad->setCurrentItem(item, colType); // the span column is hidden
+        LVLoad->scrollToItem(item);
+    } else {
+        LVLoad->clearSelection();
+        LVLoad->setCurrentItem(nullptr);
+    }
+}
+
+void GeneralPage::writeSolution() {
+    const GeneralSolution& solution = m_solution;
+    m_state.storeGeneralSolution(solution);
     // The hint speaks of the solve just made: a configuration that cannot be solved has no
     // calculation for it to speak of, so it goes with the diagrams and the maxima.
     iInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
@@ -241,53 +316,14 @@ Status GeneralPage::tryCommit(const PageScheme& next, SpanCombo spanCombo) {
     // A mechanism is said where its diagrams would be, instead of an empty area.
     lMechanism->setVisible(IsGeometricallyChangeable(solution.prolets));
     Image3->update();
-    if (edited)
-        emit schemeEdited();
-    return Done{};
 }
 
-void GeneralPage::writeControls(const PageScheme& scheme, const std::vector<std::string>& notes) {
-    m_updating = true;
-
-    QStringList shown;
-    for (int i = 0; i < LBProlet->count(); ++i)
-        shown << LBProlet->item(i)->text();
-    if (shown != scheme.spans) {
-        LBProlet->clear();
-        LBProlet->addItems(scheme.spans);
-    }
-    if (scheme.selectedSpan >= 0 && scheme.selectedSpan < LBProlet->count()) {
-        LBProlet->setCurrentRow(scheme.selectedSpan);
-    } else {
-        LBProlet->setCurrentRow(-1);
-        LBProlet->clearSelection();
-    }
-
-    RGLeft->setItemIndex(scheme.left);
-    RGRight->setItemIndex(scheme.right);
-    m_lastLeft = scheme.left;
-    m_lastRight = scheme.right;
-
-    const int scrolled = LVLoad->verticalScrollBar()->value();
-    LVLoad->clear();
-    QList<QTreeWidgetItem*> items;
-    for (std::size_t i = 0; i < scheme.loads.size(); ++i) {
-        const LoadRow& row = scheme.loads[i];
-        items << new QTreeWidgetItem(QStringList{qs(row.caption), qs(row.type), qs(row.value),
-                                                 qs(row.x), qs(row.s), qs(notes[i])});
-    }
-    LVLoad->addTopLevelItems(items);
-    LVLoad->verticalScrollBar()->setValue(scrolled);
-    if (scheme.selectedLoad >= 0 && scheme.selectedLoad < LVLoad->topLevelItemCount()) {
-        QTreeWidgetItem* item = LVLoad->topLevelItem(scheme.selectedLoad);
-        LVLoad->setCurrentItem(item, colType); // the span column is hidden
-        LVLoad->scrollToItem(item);
-    } else {
-        LVLoad->clearSelection();
-        LVLoad->setCurrentItem(nullptr);
-    }
-
-    m_updating = false;
+void GeneralPage::DrawScheme() {
+    const Selection selection = currentSelection();
+    const GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
+    Canvas canvas(Image3->image());
+    DrawGeneralPicture(canvas, solvedScheme(), m_solution, view);
+    Image3->update();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -323,14 +359,14 @@ void GeneralPage::BAddProletClick() {
     }
     if (!checkSpanText(text, RefusalBox::errorInfo))
         return;
-    PageScheme next = currentScheme();
-    next.spans << text;
-    commit(next, SpanCombo::refresh);
+    PageView next = currentView();
+    next.scheme.spanTexts.push_back(ss(text));
+    commit(next, SpanChoice::first);
 }
 
 void GeneralPage::BEditProletClick() {
-    PageScheme next = currentScheme();
-    const int k = next.selectedSpan;
+    PageView next = currentView();
+    const int k = next.selection.span;
     if (k < 0)
         return;
     const QString text = LEAddProlet->text();
@@ -338,270 +374,180 @@ void GeneralPage::BEditProletClick() {
         refuse(QStringLiteral("Укажите новую длину изменяемого пролета."), LEAddProlet);
         return;
     }
+    std::vector<std::string>& spans = next.scheme.spanTexts;
     if (text == QLatin1String("0")) {
         // "0" deletes the span; the list is left without a selection
-        next.spans.removeAt(k);
-        next.selectedSpan = -1;
+        spans.erase(spans.begin() + k);
+        next.selection.span = -1;
     } else {
         if (!checkSpanText(text, RefusalBox::message))
             return;
-        next.spans[k] = text;
+        spans[static_cast<std::size_t>(k)] = ss(text);
     }
-    commit(next, SpanCombo::refresh);
+    commit(next, SpanChoice::first);
 }
 
 void GeneralPage::BDeleteProletClick() {
-    PageScheme next = currentScheme();
-    const int k = next.selectedSpan;
+    PageView next = currentView();
+    const int k = next.selection.span;
     if (k < 0)
         return;
-    next.spans.removeAt(k);
-    if (k < next.spans.size())
-        next.selectedSpan = k;
+    std::vector<std::string>& spans = next.scheme.spanTexts;
+    spans.erase(spans.begin() + k);
+    const int count = static_cast<int>(spans.size());
+    if (k < count)
+        next.selection.span = k;
     else
-        next.selectedSpan = next.spans.isEmpty() ? -1 : k - 1;
-    commit(next, SpanCombo::refresh);
+        next.selection.span = count == 0 ? -1 : k - 1;
+    commit(next, SpanChoice::first);
 }
 
 void GeneralPage::BDeleteAllProletClick() {
-    PageScheme next = currentScheme();
-    next.spans.clear();
-    next.selectedSpan = -1;
-    commit(next, SpanCombo::refresh);
+    PageView next = currentView();
+    next.scheme.spanTexts.clear();
+    next.selection.span = -1;
+    commit(next, SpanChoice::first);
 }
 
 void GeneralPage::LBProletClick() {
-    if (QListWidgetItem* item = LBProlet->currentItem(); item && item->isSelected())
-        LEAddProlet->setText(item->text());
+    const int row = LBProlet->currentRow();
+    const QListWidgetItem* item = LBProlet->currentItem();
+    if (item && item->isSelected() && row < static_cast<int>(m_scheme.spanTexts.size()))
+        LEAddProlet->setText(qs(m_scheme.spanTexts[static_cast<std::size_t>(row)]));
 }
 
-void GeneralPage::RGLeftClick() {
-    PageScheme next = currentScheme();
-    if (!commit(next, SpanCombo::refresh)) {
+void GeneralPage::supportClicked(bool left, int index) {
+    PageView next = currentView();
+    (left ? next.scheme.leftSupport : next.scheme.rightSupport) = index;
+    if (!commit(next, SpanChoice::first)) {
         // The solve failed: the supports go back to what was solved last.
         m_updating = true;
-        RGLeft->setItemIndex(m_lastLeft);
-        RGRight->setItemIndex(m_lastRight);
+        RGLeft->setItemIndex(m_scheme.leftSupport);
+        RGRight->setItemIndex(m_scheme.rightSupport);
         m_updating = false;
     }
 }
 
-void GeneralPage::RefreshSpanCombo() {
-    const bool wasUpdating = m_updating;
-    m_updating = true;
-    CBProlet->clear();
-    for (int i = 1; i <= LBProlet->count(); ++i)
-        CBProlet->addItem(QStringLiteral("Участок ") + QString::number(i));
-    CBProlet->setCurrentIndex(CBProlet->count() > 0 ? 0 : -1);
-    m_updating = wasUpdating;
-}
-
-void GeneralPage::DrawScheme() {
-    const GeneralPictureView view{CBProlet->currentIndex(), currentScheme().selectedLoad,
-                                  userDecimalSeparator()};
-    Canvas canvas(Image3->image());
-    if (const std::optional<float> scale =
-            DrawGeneralPicture(canvas, m_solvedScheme, m_solution, view))
-        m_state.SchemeScale = *scale;
-    Image3->update();
-}
-
-void GeneralPage::HighlightSpan() {
-    // The scheme draws the chosen span in red when it has two spans or more.
-    if (LBProlet->count() < 2)
-        return;
-    DrawScheme();
-}
-
 void GeneralPage::CBProletChange() {
-    HighlightSpan();
+    // The scheme draws the chosen span in red when it has two spans or more.
+    if (m_scheme.spanTexts.size() >= 2)
+        DrawScheme();
 }
 
 // ---------------------------------------------------------------------------------------
-// Load editor
-
-bool GeneralPage::loadFromEditor(const PageScheme& scheme, LoadRow& row) {
-    const QString noValue = QStringLiteral("Укажите величину нагрузки.");
-    const QString noX = QStringLiteral("Укажите привязку нагрузки.");
-    const QString noS = QStringLiteral("Укажите длину нагрузки.");
-
-    // Empty fields first, in the editor's order, then texts that are not numbers.
-    std::vector<std::pair<QLineEdit*, QString>> fields;
-    if (RBq->isChecked())
-        fields = {{LEValq, noValue}, {LEXq, noX}, {LESq, noS}};
-    else if (RBF->isChecked())
-        fields = {{LEValF, noValue}, {LEXF, noX}};
-    else
-        fields = {{LEValqF, noValue}};
-    for (const auto& [field, message] : fields) {
-        if (field->text().isEmpty()) {
-            refuse(message, field);
-            return false;
-        }
-    }
-    const char sep = userDecimalSeparator();
-    for (const auto& field : fields) {
-        const Result<float> number = parseFloat(ss(field.first->text()), sep);
-        if (!number) {
-            refuse(qs(number.error().message), field.first);
-            return false;
-        }
-    }
-
-    const int k = std::max(CBProlet->currentIndex(), 0);
-    const QString spanText = scheme.spans.value(k);
-    row.caption = std::to_string(k);
-    const std::string force = TypeTextOf(LoadKind::force);
-    const std::string distributed = TypeTextOf(LoadKind::distributed);
-    if (RBq->isChecked())
-        row = LoadRow{row.caption,      distributed,      ss(LEValq->text()),
-                      ss(LEXq->text()), ss(LESq->text()), ""};
-    else if (RBF->isChecked())
-        row = LoadRow{row.caption, force, ss(LEValF->text()), ss(LEXF->text()), "", ""};
-    else
-        row = LoadRow{row.caption, distributed, ss(LEValqF->text()), "0", ss(spanText), ""};
-
-    // The note is provisional: the solve that follows judges every row again, the same way.
-    std::vector<float> lengths;
-    for (const QString& text : scheme.spans) {
-        const Result<float> L = parseFloat(ss(text), sep);
-        lengths.push_back(L ? *L : 0.0f);
-    }
-    const Result<LoadPlacement> placement =
-        PlaceLoad(row, SpanBoundsOf(lengths, scheme.left, scheme.right), sep);
-    row.note = placement && placement->placed ? ss(CBProlet->currentText()) : kIgnoredNote;
-    return true;
-}
+// Load table
 
 void GeneralPage::bSaveLightClick() {
-    if (LBProlet->count() == 0) {
+    if (m_scheme.spanTexts.empty()) {
         refuse(QStringLiteral("Задайте хотя бы один пролет балки."), LEAddProlet);
         return;
     }
-    PageScheme next = currentScheme();
-    LoadRow row;
-    if (!loadFromEditor(next, row))
+    PageView next = currentView();
+    const std::optional<LoadRow> row = m_loadEditor->read(next.scheme);
+    if (!row)
         return;
-    const std::size_t at = LoadRowPosition(next.loads, row.caption);
-    next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
-    if (next.selectedLoad >= static_cast<int>(at))
-        ++next.selectedLoad;
-    commit(next, SpanCombo::keep);
+    std::vector<LoadRow>& loads = next.scheme.loads;
+    const std::size_t at = LoadRowPosition(loads, row->caption);
+    loads.insert(loads.begin() + static_cast<std::ptrdiff_t>(at), *row);
+    if (next.selection.load >= static_cast<int>(at))
+        ++next.selection.load;
+    commit(next, SpanChoice::keep);
 }
 
 void GeneralPage::bEditClick() {
-    PageScheme next = currentScheme();
-    if (next.spans.isEmpty() || next.selectedLoad < 0)
+    PageView next = currentView();
+    if (next.scheme.spanTexts.empty() || next.selection.load < 0)
         return;
-    LoadRow row;
-    if (!loadFromEditor(next, row))
+    const std::optional<LoadRow> row = m_loadEditor->read(next.scheme);
+    if (!row)
         return;
-    const auto selected = static_cast<std::size_t>(next.selectedLoad);
-    if (next.loads[selected].caption == row.caption) {
-        next.loads[selected] = row;
+    std::vector<LoadRow>& loads = next.scheme.loads;
+    const auto selected = static_cast<std::size_t>(next.selection.load);
+    if (loads[selected].caption == row->caption) {
+        loads[selected] = *row;
     } else {
         // Another span: the row moves to its place in caption order and stays selected.
-        next.loads.erase(next.loads.begin() + static_cast<std::ptrdiff_t>(selected));
-        const std::size_t at = LoadRowPosition(next.loads, row.caption);
-        next.loads.insert(next.loads.begin() + static_cast<std::ptrdiff_t>(at), row);
-        next.selectedLoad = static_cast<int>(at);
+        loads.erase(loads.begin() + static_cast<std::ptrdiff_t>(selected));
+        const std::size_t at = LoadRowPosition(loads, row->caption);
+        loads.insert(loads.begin() + static_cast<std::ptrdiff_t>(at), *row);
+        next.selection.load = static_cast<int>(at);
     }
-    commit(next, SpanCombo::keep);
+    commit(next, SpanChoice::keep);
 }
 
 void GeneralPage::bDeleteClick() {
-    PageScheme next = currentScheme();
-    if (next.loads.empty())
+    PageView next = currentView();
+    std::vector<LoadRow>& loads = next.scheme.loads;
+    if (loads.empty())
         return;
-    const int k = next.selectedLoad;
+    const int k = next.selection.load;
     if (k >= 0)
-        next.loads.erase(next.loads.begin() + k);
-    const int count = static_cast<int>(next.loads.size());
+        loads.erase(loads.begin() + k);
+    const int count = static_cast<int>(loads.size());
     if (k < count)
-        next.selectedLoad = k;
+        next.selection.load = k;
     else
-        next.selectedLoad = count > 0 ? k - 1 : -1;
+        next.selection.load = count > 0 ? k - 1 : -1;
     // The row that moves into the selection is what "Изменить" overwrites next: the editor
-    // shows it, not the deleted load's values.
-    if (commit(next, SpanCombo::keep) && k >= 0)
-        ShowLoadInEditor();
+    // shows it, not the deleted load's values, and its span is the chosen one.
+    const bool showRow = k >= 0 && next.selection.load >= 0;
+    if (showRow) {
+        const int span =
+            LoadEditor::spanOf(loads[static_cast<std::size_t>(next.selection.load)], next.scheme);
+        if (span >= 0)
+            next.selection.chosenSpan = span;
+    }
+    if (commit(next, SpanChoice::keep) && showRow)
+        showSelectedLoad();
 }
 
 void GeneralPage::bClearClick() {
-    PageScheme next = currentScheme();
-    if (next.loads.empty())
+    PageView next = currentView();
+    if (next.scheme.loads.empty())
         return;
-    next.loads.clear();
-    next.selectedLoad = -1;
-    commit(next, SpanCombo::keep);
+    next.scheme.loads.clear();
+    next.selection.load = -1;
+    commit(next, SpanChoice::keep);
 }
 
 void GeneralPage::LVLoadClick() {
-    ShowLoadInEditor();
+    showSelectedLoad();
 }
 
 bool GeneralPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LVLoad && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down)
-            ShowLoadInEditor();
+            showSelectedLoad();
+    }
+    // A text field lets the page's undo keys by, to its shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void GeneralPage::ShowLoadInEditor() {
-    const PageScheme scheme = currentScheme();
-    if (scheme.selectedLoad < 0)
+void GeneralPage::showSelectedLoad() {
+    const int selected = currentSelection().load;
+    if (selected < 0)
         return;
-    const LoadRow& row = scheme.loads[static_cast<std::size_t>(scheme.selectedLoad)];
-    const Result<int> index =
-        SpanOfCaption(row.caption, static_cast<std::size_t>(scheme.spans.size()));
-    const bool validSpan = index && *index >= 0;
-    const int k = validSpan ? *index : -1;
-    if (validSpan) {
-        m_updating = true;
-        CBProlet->setCurrentIndex(k);
-        m_updating = false;
-    }
+    m_updating = true;
+    m_loadEditor->show(m_scheme.loads[static_cast<std::size_t>(selected)], m_scheme);
+    m_updating = false;
     DrawScheme();
-
-    const LoadKind kind = LoadKindOf(row.type);
-    if (kind == LoadKind::force) {
-        RBF->setChecked(true);
-        LEValF->setText(qs(row.value));
-        LEXF->setText(qs(row.x));
-    } else if (kind == LoadKind::distributed) {
-        const char sep = userDecimalSeparator();
-        const Result<double> x = parseNumber(row.x, sep);
-        const Result<double> s = parseNumber(row.s, sep);
-        bool fullSpan = false;
-        if (validSpan && x && s) {
-            const Result<double> L = parseNumber(ss(scheme.spans[k]), sep);
-            fullSpan = L && IsFullSpanLoad(*x, *s, *L);
-        }
-        if (fullSpan) {
-            RBqF->setChecked(true);
-            LEValqF->setText(qs(row.value));
-        } else {
-            RBq->setChecked(true);
-            LEValq->setText(qs(row.value));
-            LEXq->setText(qs(row.x));
-            LESq->setText(qs(row.s));
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------------------
 // Scheme files
 
 void GeneralPage::BSaveClick() {
-    const PageScheme scheme = currentScheme();
     GeneralSchemeFile file;
-    file.loads = scheme.loads;
-    for (const QString& text : scheme.spans)
-        file.spanTexts.push_back(ss(text));
-    file.leftSupport = scheme.left;
-    file.rightSupport = scheme.right;
+    file.loads = m_scheme.loads;
+    file.spanTexts = m_scheme.spanTexts;
+    file.leftSupport = m_scheme.leftSupport;
+    file.rightSupport = m_scheme.rightSupport;
     const std::string bytes = WriteGeneralScheme(file);
 
     const QString path = askSchemeFileToSave(m_dialogs, kProposedName);
@@ -626,14 +572,13 @@ void GeneralPage::loadSchemeFile(const QString& path) {
         m_dialogs.message(failed);
         return;
     }
-    PageScheme next;
-    for (const std::string& text : file->spanTexts)
-        next.spans << qs(text);
-    next.left = file->leftSupport;
-    next.right = file->rightSupport;
-    next.loads = file->loads;
+    PageView next;
+    next.scheme.spanTexts = file->spanTexts;
+    next.scheme.leftSupport = file->leftSupport;
+    next.scheme.rightSupport = file->rightSupport;
+    next.scheme.loads = file->loads;
     // A file the solver cannot take is refused as a whole, like a broken one.
-    if (!tryCommit(next, SpanCombo::refresh))
+    if (!tryCommit(next, SpanChoice::first))
         m_dialogs.message(failed);
 }
 

@@ -5,37 +5,43 @@
 
 #include "beam.h"
 #include "generalscheme.h"
+#include "schemedocument.h"
 #include "styledtext.h"
 #include "ui_generalpage.h"
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <vector>
+
+class QUndoStack;
 
 namespace plankora::ui {
 
 struct SchemeState;
 class Dialogs;
+class LoadEditor;
 class NumericKeyFilter;
 
-/// The fixed controls are the form generalpage.ui, reached by their names as members; among
-/// them the hidden rich-text box `Report`, filled by the design check and read by the
-/// calculation report. Handlers are public, named after their controls, and connected in
-/// connectHandlers().
+/// The scheme the page shows is a `SchemeDocument` with its last solution; every change of
+/// it is one step of the page's undo stack, and `showDocument` alone writes it into the
+/// controls. The fixed controls are the form generalpage.ui, reached by their names as
+/// members; among them the hidden rich-text box `Report`, which shows the long results text
+/// of the last design check. Handlers are public, named after their controls or after what
+/// they do, and connected in connectHandlers().
 class GeneralPage : public QWidget, private Ui::GeneralPage {
     Q_OBJECT
 public:
     GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keyFilter,
                 QWidget* parent = nullptr);
+    ~GeneralPage() override;
 
     /// The scheme and diagram picture (623 x 503).
     const QImage& schemeImage() const;
 
-    /// The scheme the page last took, as it was solved, and that solve: what the picture
-    /// shows and the calculation report is made of.
-    const GeneralSchemeInput& solvedScheme() const { return m_solvedScheme; }
+    /// The scheme the page shows, as it was solved, and that solve: what the picture shows
+    /// and the calculation report is made of.
+    GeneralSchemeInput solvedScheme() const;
     const GeneralSolution& solution() const { return m_solution; }
 
     /// Writes the long results text of a completed design check into the hidden box
@@ -45,14 +51,15 @@ public:
     /// The name the save dialog proposes.
     static const QString kProposedName;
 
-    // Handlers, named after their controls.
+    // Handlers, named after their controls or what they do.
     // Span editor
     void BAddProletClick();
     void BEditProletClick();
     void BDeleteProletClick();
     void BDeleteAllProletClick();
     void LBProletClick();
-    void RGLeftClick();
+    /// A click on a support of either end (`RGLeft`, `RGRight`): `index` is the new one.
+    void supportClicked(bool left, int index);
     // Load editor
     void bSaveLightClick();
     void bEditClick();
@@ -63,70 +70,83 @@ public:
     // Scheme files
     void BSaveClick();
     void BLoadClick();
+    // Undo steps (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y)
+    void undo();
+    void redo();
 
     /// Loads the general scheme file at `path` as "Загрузить" does after its dialog.
     void loadSchemeFile(const QString& path);
 
 signals:
-    /// The beam changed: a span, a support, a load or a loaded file.
+    /// The beam changed: a span, a support, a load, a loaded file, an undone or redone step.
     void schemeEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// The whole general scheme as the page's controls hold it, plus the two selections.
-    struct PageScheme {
-        QStringList spans;
-        int left = supHinge;
-        int right = supHinge;
-        std::vector<LoadRow> loads;
-        int selectedSpan = -1; ///< row of the span list, -1 for none
-        int selectedLoad = -1; ///< row of the load table, -1 for none
+    class SchemeStep;
+
+    /// What the user has selected: a row of the span list and of the load table, the span
+    /// of the load editor; -1 for none. Read from the controls, kept by every undo step.
+    struct Selection {
+        int span = -1;
+        int load = -1;
+        int chosenSpan = -1;
+    };
+    /// The scheme with the selections it is shown with.
+    struct PageView {
+        SchemeDocument scheme;
+        Selection selection;
     };
 
     void setUpLoadTable();
+    void setUpUndo();
     void connectHandlers();
-    void showLoadPanel(QWidget* panel);
 
-    /// Whether an edit rebuilds the span list of the load editor (spans added or removed) or
-    /// keeps it.
-    enum class SpanCombo { keep, refresh };
+    /// Whether an edit chooses the first span of the load editor again (spans added or
+    /// removed) or keeps the chosen one.
+    enum class SpanChoice { keep, first };
     /// The box a refusal is shown in: the plain message or the "Ошибка" box.
     enum class RefusalBox { message, errorInfo };
 
-    PageScheme currentScheme() const;
-    /// The same beam: spans, supports and loads as typed (notes and selections aside).
-    static bool sameBeam(const PageScheme& a, const PageScheme& b);
-    GeneralSchemeInput solverInput(const PageScheme& scheme) const;
-    /// Solves `next`; only when that succeeds the controls take it, the scheme is redrawn and
-    /// the solution stored and drawn. A failure leaves the page as it was and is returned
-    /// unshown: the caller picks the box.
-    Status tryCommit(const PageScheme& next, SpanCombo spanCombo);
+    Selection currentSelection() const;
+    /// The page as it is now: its scheme and the selections.
+    PageView currentView() const;
+    /// Solves `next`; only when that succeeds the page takes it (one undo step when the beam
+    /// changed) and shows it. A failure leaves the page as it was and is returned unshown:
+    /// the caller picks the box.
+    Status tryCommit(PageView next, SpanChoice spanChoice);
     /// An edit of the page: `tryCommit`, a failure shown with the solver's message in the
     /// error box. False after a failure.
-    bool commit(const PageScheme& next, SpanCombo spanCombo);
-    void writeControls(const PageScheme& scheme, const std::vector<std::string>& notes);
+    bool commit(const PageView& next, SpanChoice spanChoice);
+    /// Makes `view` with its solution the page's scheme and shows it.
+    void take(const PageView& view, const GeneralSolution& solution);
 
-    void RefreshSpanCombo();
+    /// Writes every control of the scheme from the document, its solution and `selection`:
+    /// the span list, the supports, the load table, the span choice, the picture with its
+    /// diagrams, the hint and the solved lists of the window's state.
+    void showDocument(const Selection& selection);
+    void writeSpanList(int selected);
+    void writeLoadTable(int selected);
+    void writeSolution();
+    /// Draws the scheme band of the picture for the selections the controls show.
     void DrawScheme();
-    void ShowLoadInEditor();
-    void HighlightSpan();
+    void showSelectedLoad();
 
     /// Reads the span length text of the span editor; shows the message and returns false
     /// when it is not a number greater than zero.
     bool checkSpanText(const QString& text, RefusalBox box);
-    /// Validates the load editor and builds the row it describes; false after a message.
-    bool loadFromEditor(const PageScheme& scheme, LoadRow& row);
     void refuse(const QString& text, QWidget* focus, RefusalBox box = RefusalBox::message);
 
     SchemeState& m_state;
     Dialogs& m_dialogs;
-    bool m_updating = false;   ///< controls are being written from code
-    int m_lastLeft = supHinge; ///< end supports of the last scheme the page took
-    int m_lastRight = supHinge;
-    GeneralSchemeInput m_solvedScheme; ///< the last scheme the page took
-    GeneralSolution m_solution;        ///< and its solve
+    LoadEditor* m_loadEditor = nullptr;
+    QUndoStack* m_undo = nullptr;
+    SchemeDocument m_scheme;                ///< the scheme the page shows, notes as last solved
+    GeneralSolution m_solution;             ///< its solution
+    std::vector<std::string> m_listedSpans; ///< the texts the span list was last filled with
+    bool m_updating = false;                ///< controls are being written from code
 };
 
 } // namespace plankora::ui

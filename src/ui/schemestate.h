@@ -3,6 +3,7 @@
 /// The state the main window owns for the whole run and lends to its pages.
 
 #include "beam.h"
+#include "generalscheme.h"
 #include "sectioncheck.h"
 #include "styledtext.h"
 
@@ -28,7 +29,6 @@ struct SchemeState {
     /// long a member); empty when it did not. A design run on that scheme says it.
     std::string SimpleRefusal;
     bool Calculated = false;
-    float SchemeScale = 0; ///< pixels per metre of the scheme picture
     /// The long results text of the last completed design check, which the hidden box
     /// `Report` shows and the calculation report is made from; kept until the next check
     /// completes, also while a selection or a stopped run clears `Calculated`.
@@ -45,6 +45,23 @@ struct SchemeState {
     /// The chart still describes the inputs: set when a selection completes, ended by any
     /// change of its scheme, of a design input it reads or of the scheme choice.
     bool SelectionCurrent = false;
+
+    /// The one writer of `MaxM` and `MaxQ`: a solve of either scheme (0 for a scheme that
+    /// is not solved) and the forces a design run computed.
+    void storeMaxima(float maxM, float maxQ) {
+        MaxM = maxM;
+        MaxQ = maxQ;
+    }
+    /// The one writer of the general scheme's lists and moments: its last solve. A
+    /// configuration that cannot be solved has no maxima: none of the last beam stay.
+    void storeGeneralSolution(const GeneralSolution& solution) {
+        Prolets = solution.prolets;
+        NodeKinds = solution.nodeKinds;
+        const bool solved = !solution.refused;
+        MaxMPos = solved ? solution.MaxMPos : 0;
+        MaxMNeg = solved ? solution.MaxMNeg : 0;
+        storeMaxima(solved ? solution.MaxM : 0, solved ? solution.MaxQ : 0);
+    }
 };
 
 } // namespace plankora::ui

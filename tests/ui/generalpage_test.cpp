@@ -71,7 +71,10 @@ void GeneralPageTest::typicalUse() {
     QCOMPARE(ui.spanCombo()->currentIndex(), 0);
     QCOMPARE(ui.state().Prolets.size(), std::size_t(1));
     QCOMPARE(ui.state().NodeKinds, (std::vector<std::int32_t>{nkHinge, nkHinge}));
-    QCOMPARE(ui.state().SchemeScale, float(623 - 60) / 6.0f);
+    // one span over the band's whole width, (623 - 60) px for 6 m: the right roller stands
+    // under the beam's end at 30 + 563
+    QVERIFY(anyDrawn(ui.picture(), QRect(593, 58, 1, 16)));
+    QVERIFY(!anyDrawn(ui.picture(), QRect(610, 0, 13, 105)));
     // the beam line of the scheme
     QCOMPARE(ui.picture().pixelColor(300, 56), QColor(Qt::black));
     QVERIFY(ui.dialogs->shown.empty());
