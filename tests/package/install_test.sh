@@ -71,7 +71,8 @@ for name in "${text_names[@]}"; do check_type "$name" text/plain; done
 default_app=$("${desktop_env[@]}" xdg-mime query default application/x-plankora-scheme)
 [ "$default_app" = "$id.desktop" ] || fail "default for the scheme type: '$default_app'"
 
-# the Debian package: same files under /usr, Qt 6 runtime packages as dependencies
+# the Debian package: same files under /usr, Qt 6 runtime packages and Qt's translations as
+# dependencies
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
 echo "package: $(basename "$deb")"
@@ -80,7 +81,7 @@ awk '$1 !~ /^d/ {print $6}' "$work/listing" | sed 's|^\./usr/||' | sort >"$work/
 diff -u "$work/expected" "$work/packed" || fail "packed files differ"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-needed=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins)
+needed=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n)
 if readelf -d "$work/prefix/bin/plankora" | grep -q 'libzip\.so'; then
   needed+=(libzip4)
 fi
