@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-dev clang-format clang-tidy
   qt6-translations-l10n
   dpkg-dev desktop-file-utils appstream shared-mime-info
+  # the package test asks the desktop what type a scheme file has and which program opens it
+  xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   libreoffice-writer-nogui poppler-utils
   # TeX fonts that draw glyphs at the code points of control characters (other packages pull
   # them in too): the report tests must run with them present, so that a control character

@@ -27,14 +27,32 @@ const char* TypeTextOf(LoadKind kind) {
     return "";
 }
 
+namespace {
+
+// The table's order of two captions: span numbers as numbers (so "2" before "10"); a caption
+// that is no whole number, as a file may hold, after every number, by its text.
+bool captionBefore(std::string_view a, std::string_view b) {
+    const Result<long long> na = parseInteger(a);
+    const Result<long long> nb = parseInteger(b);
+    if (na.ok() && nb.ok())
+        return *na < *nb;
+    if (na.ok() != nb.ok())
+        return na.ok();
+    return a < b;
+}
+
+} // namespace
+
 void SortLoadRows(std::vector<LoadRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LoadRow& a, const LoadRow& b) { return a.caption < b.caption; });
+    std::stable_sort(rows.begin(), rows.end(), [](const LoadRow& a, const LoadRow& b) {
+        return captionBefore(a.caption, b.caption);
+    });
 }
 
 std::size_t LoadRowPosition(const std::vector<LoadRow>& rows, std::string_view caption) {
-    auto it = std::upper_bound(rows.begin(), rows.end(), caption,
-                               [](std::string_view c, const LoadRow& r) { return c < r.caption; });
+    auto it = std::upper_bound(
+        rows.begin(), rows.end(), caption,
+        [](std::string_view c, const LoadRow& r) { return captionBefore(c, r.caption); });
     return static_cast<std::size_t>(it - rows.begin());
 }
 

@@ -92,12 +92,13 @@ LoadKind LoadKindOf(std::string_view type);
 /// The type text of a row of this kind: "F", "q", or an empty text for none.
 const char* TypeTextOf(LoadKind kind);
 
-/// The load table's order: rows sorted by caption compared as text (so "10" before "2"),
-/// rows with equal captions keeping their order.
+/// The load table's order: rows sorted by span number (the caption read as a whole number,
+/// so "2" before "10"; captions that are no number after all others, by their text), rows of
+/// one span keeping their order.
 void SortLoadRows(std::vector<LoadRow>& rows);
 
 /// Where a new row with this caption goes in rows already in the table's order: after every
-/// row whose caption sorts before it or equals it, so rows of one span keep the order they
+/// row of an earlier span or of its own, so rows of one span keep the order they
 /// were added in.
 std::size_t LoadRowPosition(const std::vector<LoadRow>& rows, std::string_view caption);
 

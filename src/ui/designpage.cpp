@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace plankora::ui {
 
 namespace {
@@ -86,7 +88,8 @@ void DesignPage::buildPdfMenu() {
 }
 
 void DesignPage::connectHandlers() {
-    // The height list follows the width, picked or typed; the start list stays until then.
+    // The height list follows a width of the assortment, picked or typed; the start list
+    // stays until then.
     connect(cbB, &QComboBox::editTextChanged, this, &DesignPage::cbBChange);
     // rbTemp1 and rbTemp3 share one handler
     connect(rbTemp1, &QRadioButton::clicked, this, &DesignPage::rbTemp1Click);
@@ -319,14 +322,16 @@ void DesignPage::endSelection() {
 }
 
 void DesignPage::cbBChange() {
+    // Only a width of the assortment has a height list. A width on its way ("1" and "10" of a
+    // typed "100") or outside the assortment leaves the heights as they are.
     const int p = cbB->findText(cbB->currentText(), Qt::MatchExactly);
-    const int q = cbH->findText(cbH->currentText(), Qt::MatchExactly);
+    if (p < 0)
+        return;
+    const QString height = cbH->currentText();
     cbH->clear();
     cbH->addItems(toList(HeightItems(p)));
-    // every list starts with the same heights: a kept position keeps the height
-    cbH->setCurrentIndex(cbH->count() > q ? q : 0);
-    if (cbH->currentIndex() < 0)
-        cbH->setEditText(QString());
+    // the chosen height stays where the new width offers it, else the first height
+    cbH->setCurrentIndex(std::max(0, cbH->findText(height, Qt::MatchExactly)));
 }
 
 void DesignPage::rbTemp1Click() {

@@ -1,13 +1,20 @@
 #include "qtdialogs.h"
 
+#include "keyfilter.h"
+#include "numtext.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QTreeView>
 #include <QUrl>
+
+#include <iterator>
 
 namespace plankora::ui {
 
@@ -31,6 +38,46 @@ template <typename T> T* firstDescendant(const QObject* root) {
             return hit;
     return nullptr;
 }
+
+// A file's size as the dialog lists it: whole bytes, else kilobytes and up with one decimal.
+QString sizeText(qint64 bytes) {
+    if (bytes < 1024)
+        return QStringLiteral("%1 байт").arg(bytes);
+    const char* const units[] = {"КБ", "МБ", "ГБ", "ТБ"};
+    double size = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    for (; size >= 1024 && unit + 1 < std::size(units); ++unit)
+        size /= 1024;
+    return QString::fromStdString(formatFixed(size, 1, userDecimalSeparator())) + QLatin1Char(' ') +
+           QString::fromUtf8(units[unit]);
+}
+
+// The size and type columns of the dialog's file list in Russian whatever the desktop's
+// language: Qt's Russian catalogue has no word for a folder, and sizes and kinds of file
+// otherwise come in the desktop's language ("12 bytes", "plain text document").
+class RussianFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        constexpr int kSizeColumn = 1;
+        constexpr int kTypeColumn = 2;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const int column = index.column();
+        if (role != Qt::DisplayRole || !files || (column != kSizeColumn && column != kTypeColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const bool folder = files->isDir(source);
+        if (column == kSizeColumn)
+            return folder ? QString() : sizeText(files->size(source));
+        if (folder)
+            return QStringLiteral("Папка");
+        if (files->fileInfo(source).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) ==
+            0)
+            return QStringLiteral("Текстовый документ");
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -66,6 +113,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, FileDialogKind kind,
     auto dialog = std::make_unique<QFileDialog>(owner);
     // Qt's dialog rather than the desktop's: its texts are the program's Russian ones.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new RussianFileColumns(dialog.get()));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setViewMode(QFileDialog::Detail);

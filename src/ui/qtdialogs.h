@@ -47,7 +47,8 @@ private:
 enum class FileDialogKind { open, save };
 
 /// The program's open or save file dialog over `owner`: Qt's own dialog, so its texts follow
-/// the program's translation, wide enough for its columns.
+/// the program's translation, wide enough for its columns; the size and type of the files
+/// listed are written in Russian by the program itself.
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, FileDialogKind kind,
                                             const QString& filter, const QString& defaultSuffix);
 

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -38,7 +39,9 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
         QToolButton* b = m_schemeButtons[static_cast<std::size_t>(s - 1)];
         b->setIcon(QPixmap::fromImage(schemePicture(s)));
         m_schemeGroup->addButton(b, s);
+        b->installEventFilter(this);
     }
+    keepOneSchemeTabStop();
 
     m_lengths = {leConsoleLeft, leProlet1, leProlet2, leProlet3, leConsoleRight};
     m_lengthCaptions = {leConsoleLeftLabel, leProlet1Label, leProlet2Label, leProlet3Label,
@@ -67,6 +70,10 @@ void SimplePage::connectHandlers() {
         connect(m_schemeButtons[static_cast<std::size_t>(s - 1)], &QAbstractButton::clicked, this,
                 [this, s] { schemeClick(s); });
     }
+    connect(m_schemeGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            keepOneSchemeTabStop();
+    });
     // Every edit (and every code write of a different text) is a change.
     for (QLineEdit* field : m_lengths)
         connect(field, &QLineEdit::textChanged, this, &SimplePage::leConsoleLeftChange);
@@ -85,6 +92,55 @@ void SimplePage::connectHandlers() {
     });
     connect(bSav, &QPushButton::clicked, this, &SimplePage::bSavClick);
     connect(Button3, &QPushButton::clicked, this, &SimplePage::Button3Click);
+}
+
+void SimplePage::keepOneSchemeTabStop() {
+    for (QToolButton* b : m_schemeButtons)
+        b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int SimplePage::schemeInDirection(int scheme, int key) {
+    // rows of one, two, three spans; columns without cantilever, left, both
+    const int row = (scheme - 1) / 3;
+    const int column = (scheme - 1) % 3;
+    switch (key) {
+    case Qt::Key_Left:
+        return column > 0 ? scheme - 1 : 0;
+    case Qt::Key_Right:
+        return column < 2 ? scheme + 1 : 0;
+    case Qt::Key_Up:
+        return row > 0 ? scheme - 3 : 0;
+    case Qt::Key_Down:
+        return row < 2 ? scheme + 3 : 0;
+    default:
+        return 0;
+    }
+}
+
+bool SimplePage::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    const int scheme = button ? m_schemeGroup->id(button) : -1;
+    if (scheme < 1 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        button->click();
+        return true;
+    }
+    const bool arrow = schemeInDirection(5, key->key()) > 0; // the middle has all four
+    if (!arrow || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier))
+        return QWidget::eventFilter(watched, event);
+    // An arrow chooses the neighbour, with Ctrl it only moves the focus there (Space or Enter
+    // then chooses); at the grid's edge the focus stays.
+    if (const int next = schemeInDirection(scheme, key->key())) {
+        QToolButton* target = m_schemeButtons[static_cast<std::size_t>(next - 1)];
+        if (modifiers == Qt::NoModifier)
+            target->click(); // chosen as a click chooses it
+        target->setFocus(Qt::TabFocusReason);
+    }
+    return true;
 }
 
 SimplePageTexts SimplePage::pageTexts() const {

@@ -22,7 +22,8 @@ struct SchemeState;
 
 /// The fixed controls are the form simplepage.ui, reached by their names as members: the
 /// scheme buttons (the one that is down framed strongly), the fields with their captions at
-/// their right, and a tab order down the fields as they are filled in, the file buttons last.
+/// their right, and a tab order from the chosen scheme down the fields as they are filled in,
+/// the file buttons last.
 /// Handlers are public, named after their controls, and connected in connectHandlers().
 class SimplePage : public QWidget, private Ui::SimplePage {
     Q_OBJECT
@@ -55,12 +56,23 @@ public:
     void bSavClick();
     void Button3Click();
 
+protected:
+    /// The scheme buttons as one radio group: the arrows choose the neighbour in the 3 x 3
+    /// grid, Ctrl with an arrow moves the focus only, Space and Enter press the button that
+    /// has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     /// The scheme the page solves changed: a field, the scheme choice or a loaded file.
     void schemeEdited();
 
 private:
     void connectHandlers();
+    /// Only the scheme button that is down is a Tab stop; the others take the focus by a
+    /// click or an arrow key.
+    void keepOneSchemeTabStop();
+    /// The scheme button an arrow key leads to from `scheme` (1..9), or 0 at the grid's edge.
+    static int schemeInDirection(int scheme, int key);
 
     // Operations of the page.
     void AngleFromHeight();

@@ -26,7 +26,7 @@ TEST(CliSolve, TheTypicalBeamWithItsDeflection) {
 }
 
 TEST(CliSolve, LoadRowsTakeTheTablesOrder) {
-    // captions compared as text: 10 before 2; equal captions keep the file's order
+    // span numbers: 2 before 10; equal captions keep the file's order
     std::vector<std::string> lines = {"3"};
     for (auto row : std::vector<std::vector<std::string>>{{"2", "F", "1", "1", "", ""},
                                                           {"10", "F", "1", "1", "", ""},
@@ -38,9 +38,9 @@ TEST(CliSolve, LoadRowsTakeTheTablesOrder) {
     lines.insert(lines.end(), {"0", "0"});
     auto run = runCli({"solve", schemeFile(lines), "--decimal", "."});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(contains(run.out, "\"loads\":[{\"span\":10,\"type\":\"F\",\"note\":\"Участок 11\"},"
-                                  "{\"span\":2,\"type\":\"F\",\"note\":\"Участок 3\"},"
-                                  "{\"span\":2,\"type\":\"q\",\"note\":\"Участок 3\"}]"))
+    EXPECT_TRUE(contains(run.out, "\"loads\":[{\"span\":2,\"type\":\"F\",\"note\":\"Участок 3\"},"
+                                  "{\"span\":2,\"type\":\"q\",\"note\":\"Участок 3\"},"
+                                  "{\"span\":10,\"type\":\"F\",\"note\":\"Участок 11\"}]"))
         << run.out;
 }
 

@@ -117,7 +117,7 @@ TEST(GeneralFile, EveryBrokenFileFailsWithTheOneMessage) {
     EXPECT_TRUE(ReadGeneralScheme("0\n1\n4.5\n0\n0\n", '.').ok());
 }
 
-TEST(GeneralFile, LoadRowsSortByCaptionTextKeepingFileOrder) {
+TEST(GeneralFile, LoadRowsSortBySpanNumberKeepingFileOrder) {
     std::vector<LoadRow> rows = {{"2", "F", "a", "", "", ""},
                                  {"10", "F", "b", "", "", ""},
                                  {"1", "F", "c", "", "", ""},
@@ -127,7 +127,7 @@ TEST(GeneralFile, LoadRowsSortByCaptionTextKeepingFileOrder) {
     std::string order;
     for (const auto& r : rows)
         order += r.value;
-    EXPECT_EQ(order, "cbead");
+    EXPECT_EQ(order, "cadbe");
 }
 
 namespace {

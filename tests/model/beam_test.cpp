@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace plankora;
 
@@ -143,19 +145,34 @@ TEST(LoadFit, FullSpanLoadsStartAndEndWithinAMillimetreOfTheSpanEnds) {
         EXPECT_EQ(IsFullSpanLoad(c.x, c.s, c.L), c.full) << c.x << " " << c.s << " " << c.L;
 }
 
-TEST(LoadTableOrder, NewRowsGoAfterEveryCaptionThatSortsBeforeOrEqualsThem) {
-    const std::vector<LoadRow> rows = {{"0", "F", "", "", "", ""},
-                                       {"0", "q", "", "", "", ""},
-                                       {"1", "F", "", "", "", ""},
-                                       {"10", "F", "", "", "", ""},
-                                       {"2", "F", "", "", "", ""}};
+TEST(LoadTableOrder, NewRowsGoAfterEveryRowOfAnEarlierSpanOrTheirOwn) {
+    const std::vector<LoadRow> rows = {{"0", "F", "", "", "", ""},  {"0", "q", "", "", "", ""},
+                                       {"1", "F", "", "", "", ""},  {"2", "F", "", "", "", ""},
+                                       {"10", "F", "", "", "", ""}, {"x", "F", "", "", "", ""}};
     const struct {
         const char* caption;
         std::size_t at;
-    } cases[] = {{"", 0}, {"0", 2}, {"1", 3}, {"10", 4}, {"11", 4}, {"2", 5}, {"3", 5}};
+    } cases[] = {{"0", 2},  {"1", 3},  {"2", 4}, {"3", 4}, {"9", 4},
+                 {"10", 5}, {"11", 5}, {"", 5},  {"x", 6}, {"y", 6}};
     for (const auto& c : cases)
         EXPECT_EQ(LoadRowPosition(rows, c.caption), c.at) << c.caption;
     EXPECT_EQ(LoadRowPosition({}, "0"), 0u);
+}
+
+// More than ten spans: the rows run in span order, not in the order of the caption texts
+// ("1", "11", "2"); rows of one span keep their order, captions that are no span come last.
+TEST(LoadTableOrder, RowsSortBySpanNumber) {
+    std::vector<LoadRow> rows;
+    for (int span : {20, 2, 11, 0, 3, 10, 1, 21, 12, 2})
+        rows.push_back({std::to_string(span), "F", std::to_string(rows.size()), "", "", ""});
+    rows.push_back({"x", "F", "last", "", "", ""});
+    rows.insert(rows.begin(), {"", "F", "empty", "", "", ""});
+    SortLoadRows(rows);
+    std::vector<std::string> order;
+    for (const LoadRow& r : rows)
+        order.push_back(r.caption + ":" + r.value);
+    EXPECT_EQ(order, (std::vector<std::string>{"0:3", "1:6", "2:1", "2:9", "3:4", "10:5", "11:2",
+                                               "12:8", "20:0", "21:7", ":empty", "x:last"}));
 }
 
 TEST(SpanLength, OnlyAPositiveLengthPasses) {

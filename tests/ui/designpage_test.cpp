@@ -260,11 +260,11 @@ private slots:
             const char* shown; // height shown after the change
             const char* pick;  // height chosen before the next width, or null
         } steps[] = {
-            {4, 12, "120", "450"},     // 36: "200" was position 0 of the start list
-            {1, 8, "120", "300"},      // 27: "450" (position 11) is not offered
+            {4, 12, "200", "450"},     // 36 offers the start height "200"
+            {1, 8, "120", "300"},      // 27 does not offer "450": the first height
             {7, 15, "300", "1250"},    // 51 keeps "300"
             {11, 15, "1250", nullptr}, // 100 keeps "1250"
-            {6, 14, "120", nullptr},   // 45 has 14 items
+            {6, 14, "120", "600"},     // 45 does not offer "1250"
         };
         for (const auto& s : steps) {
             b->setCurrentIndex(s.width);
@@ -273,17 +273,46 @@ private slots:
             if (s.pick)
                 h->setCurrentIndex(h->findText(QString::fromLatin1(s.pick)));
         }
-        QCOMPARE(h->count(), 14);
 
-        // a typed width outside the list empties the heights; the check then asks for one
+        // an empty height: the check asks for one and puts the focus there
         state->Prolets = typicalBeam();
-        b->lineEdit()->selectAll();
-        QTest::keyClicks(b->lineEdit(), QStringLiteral("40"));
-        QCOMPARE(h->count(), 0);
-        QCOMPARE(h->currentText(), QString());
+        h->setEditText(QString());
         click("BCalc");
         QCOMPARE(dialogs->messages, QStringList({"Укажите высоту сечения."}));
         QVERIFY(h->hasFocus());
+    }
+
+    // A width typed key by key passes through texts that are no width ("1", "10" of "100"):
+    // those keep the heights, the width it ends on refills them and keeps the chosen height.
+    void typedWidthKeepsTheHeight() {
+        auto* b = child<QComboBox>("cbB");
+        auto* h = child<QComboBox>("cbH");
+        b->setCurrentIndex(6); // 45
+        h->setCurrentIndex(h->findText(QStringLiteral("600")));
+        const struct {
+            const char* typed; // the whole width text typed over the old one
+            int count;         // items of cbH after the last key
+        } cases[] = {{"100", 15}, {"40", 15}, {"27", 8}};
+        for (const auto& c : cases) {
+            b->lineEdit()->selectAll();
+            QTest::keyClicks(b->lineEdit(), QString::fromLatin1(c.typed));
+            QCOMPARE(b->currentText(), QString::fromLatin1(c.typed));
+            QCOMPARE(h->count(), c.count);
+        }
+        // "600" lived through "1", "10", "100" and "40"; 27 does not offer it
+        QCOMPARE(h->currentText(), QStringLiteral("120"));
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b->lineEdit(), QStringLiteral("100"));
+        h->setCurrentIndex(h->findText(QStringLiteral("600")));
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b->lineEdit(), QStringLiteral("40"));
+        QCOMPARE(h->currentText(), QStringLiteral("600"));
+
+        // the check of a typed width outside the list runs with the kept height
+        state->Prolets = typicalBeam();
+        click("BCalc");
+        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(state->Calculated);
     }
 
     // The everyday use: 6 m, 100 kg/m, 100 x 300 with the start inputs.

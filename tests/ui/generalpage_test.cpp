@@ -48,7 +48,7 @@ private slots:
     void loadsFollowTheSpanList();
     void pointLoadAtACantileverTip();
     void partialLoadToTheSpanEndInDecimals();
-    void rowsSortByCaptionText();
+    void rowsSortBySpanNumber();
     void deletingLoads();
     void afterADeletionTheEditorShowsTheSelectedRow();
     void aMechanismIsSaidOnThePageAndByTheCheck_data();
@@ -510,7 +510,8 @@ void GeneralPageTest::partialLoadToTheSpanEndInDecimals() {
     QCOMPARE(ui.picture().pixelColor(start, 40), QColor(Qt::black));
 }
 
-void GeneralPageTest::rowsSortByCaptionText() {
+// More than ten spans: the rows run in span order (2 before 10), not by caption text.
+void GeneralPageTest::rowsSortBySpanNumber() {
     UiWindow ui;
     for (int i = 0; i < 12; ++i)
         ui.addSpan(QStringLiteral("1"));
@@ -523,9 +524,9 @@ void GeneralPageTest::rowsSortByCaptionText() {
         captions << r.at(0);
         values << r.at(2);
     }
-    QCOMPARE(captions, (QStringList{"1", "1", "10", "11", "2"}));
+    QCOMPARE(captions, (QStringList{"1", "1", "2", "10", "11"}));
     // rows of one span keep the order they were added in
-    QCOMPARE(values, (QStringList{"10", "14", "101", "113", "22"}));
+    QCOMPARE(values, (QStringList{"10", "14", "22", "101", "113"}));
 }
 
 void GeneralPageTest::deletingLoads() {

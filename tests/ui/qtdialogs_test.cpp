@@ -4,8 +4,12 @@
 
 #include "qtdialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace plankora::ui;
@@ -30,6 +34,7 @@ private slots:
     void cleanup() { qputenv("PATH", m_path); }
     void theOpenersAnswerIsSaid_data();
     void theOpenersAnswerIsSaid();
+    void fileListSpeaksRussian();
 
 private:
     QByteArray m_path;
@@ -94,6 +99,41 @@ void QtDialogsTest::theOpenersAnswerIsSaid() {
     } else {
         QTRY_COMPARE(dialogs.said, QStringList{said});
     }
+}
+
+// The file dialog lists a folder, a small and a larger scheme file with their size and kind
+// in Russian, whatever the desktop's language; sizes with the user's decimal separator.
+void QtDialogsTest::fileListSpeaksRussian() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("старые")));
+    const std::pair<QString, qsizetype> files[] = {{QStringLiteral("Балка.txt"), 12},
+                                                   {QStringLiteral("Балка1.TXT"), 2150}};
+    for (const auto& [name, size] : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, '1'));
+    }
+    auto dialog = makeFileDialog(nullptr, FileDialogKind::open,
+                                 QStringLiteral("Текстовые файлы (*.txt)|*.txt"), QString());
+    dialog->setDirectory(dir.path());
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    const auto row = [&](const QString& name) {
+        QStringList texts;
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < view->model()->rowCount(root); ++r) {
+            if (view->model()->index(r, 0, root).data().toString() != name)
+                continue;
+            for (int c = 1; c <= 2; ++c)
+                texts << view->model()->index(r, c, root).data().toString();
+        }
+        return texts;
+    };
+    QTRY_COMPARE(row(QStringLiteral("старые")), QStringList({QString(), "Папка"}));
+    QTRY_COMPARE(row(QStringLiteral("Балка.txt")), QStringList({"12 байт", "Текстовый документ"}));
+    QTRY_COMPARE(row(QStringLiteral("Балка1.TXT")), QStringList({"2,1 КБ", "Текстовый документ"}));
 }
 
 QTEST_MAIN(QtDialogsTest)

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -77,6 +78,9 @@ private slots:
     void documentsAreSelectableButNeverEdited();
     void scrollsWhileTheThumbIsDragged();
     void wheelOverADocumentScrollsTheBox();
+    void keysScrollTheBoxWhereverTheFocusIs();
+    void tabNeverJumpsTheViewIntoADocument();
+    void caretMovedByKeysStaysInView();
 };
 
 void ReferencePageTest::eachDocumentScrolledIntoViewWithItsHeadline() {
@@ -227,6 +231,95 @@ void ReferencePageTest::wheelOverADocumentScrollsTheBox() {
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(edit->viewport(), &up);
     QVERIFY(bar->value() < afterOne);
+}
+
+// The arrows, PageUp/PageDown and Ctrl+Home/End scroll the whole box and the view follows,
+// with the focus on the box (reached by Tab) or in a document the user clicked into.
+void ReferencePageTest::keysScrollTheBoxWhereverTheFocusIs() {
+    for (const bool inDocument : {false, true}) {
+        UiWindow ui;
+        showReferencePage(ui);
+        QScrollArea* box = scrollBox(ui);
+        QScrollBar* bar = box->verticalScrollBar();
+        if (inDocument) {
+            QTest::mouseClick(document(ui, 1)->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+            QVERIFY(document(ui, 1)->hasFocus());
+        } else {
+            ui.window->pages()->tabBar()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+        const int line = bar->singleStep();
+        const int page = bar->pageStep();
+        QVERIFY(line > 0 && bar->maximum() > 3 * page);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int value; // of the scroll bar after the key, -1 for its maximum
+        } steps[] = {
+            {Qt::Key_Down, Qt::NoModifier, line},
+            {Qt::Key_Down, Qt::NoModifier, 2 * line},
+            {Qt::Key_PageDown, Qt::NoModifier, 2 * line + page},
+            {Qt::Key_Up, Qt::NoModifier, line + page},
+            {Qt::Key_PageUp, Qt::NoModifier, line},
+            {Qt::Key_End, Qt::ControlModifier, -1},
+            {Qt::Key_PageDown, Qt::NoModifier, -1},
+            {Qt::Key_Home, Qt::ControlModifier, 0},
+            {Qt::Key_Up, Qt::NoModifier, 0},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            const int expected = step.value < 0 ? bar->maximum() : step.value;
+            QCOMPARE(bar->value(), expected);
+            QCOMPARE(box->widget()->y(), -expected);
+        }
+        // the texts were only scrolled, never moved inside a document
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(document(ui, n)->verticalScrollBar()->value(), 0);
+    }
+}
+
+// The page is one Tab stop: Tab leaves it from the box without visiting the documents, so
+// the view stays where the user scrolled it.
+void ReferencePageTest::tabNeverJumpsTheViewIntoADocument() {
+    UiWindow ui;
+    showReferencePage(ui);
+    QScrollArea* box = scrollBox(ui);
+    box->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(box, Qt::Key_PageDown);
+    const int scrolled = box->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    QStringList visited;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        visited << focus->objectName();
+        QVERIFY2(!qobject_cast<QTextEdit*>(focus), qPrintable(visited.join(',')));
+        QCOMPARE(box->verticalScrollBar()->value(), scrolled);
+        if (focus == box)
+            break;
+    }
+    QCOMPARE(QApplication::focusWidget(), box); // round the window and back
+}
+
+// Selecting with Shift and the arrows moves the caret: the box scrolls to keep it in view.
+void ReferencePageTest::caretMovedByKeysStaysInView() {
+    UiWindow ui;
+    showReferencePage(ui);
+    QScrollArea* box = scrollBox(ui);
+    QTextEdit* edit = document(ui, 1);
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier); // the view goes to the end
+    QCOMPARE(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
+    QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(edit->textCursor().hasSelection());
+    const QRect caret = edit->cursorRect();
+    const QPoint shown = edit->viewport()->mapTo(box->viewport(), caret.center());
+    QVERIFY2(box->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("caret at %1").arg(shown.y())));
 }
 
 QTEST_MAIN(ReferencePageTest)

@@ -1,5 +1,6 @@
 // Pictures of the window for review: the typical use and a three-span beam with a left
-// cantilever and all three kinds of load, every page saved as a PNG in the build tree.
+// cantilever and all three kinds of load, every page saved as a PNG in the build tree; the
+// reference page scrolled by keys and a beam whose diagram labels crowd.
 
 #include "documenttools.h"
 #include "qtdialogs.h"
@@ -101,6 +102,8 @@ private slots:
     void sevenDigitLoadValue();
     void saveDialogInRussian();
     void referencePageAndStrip();
+    void referencePageScrolledByKeys();
+    void crowdedDiagramLabels();
     void reports();
     void simpleReports();
     void outdatedResults();
@@ -217,6 +220,33 @@ void ScreenshotsTest::referencePageAndStrip() {
     }
     const QImage strip = ui.window->grab(QRect(0, 553, 985, 78)).toImage();
     QVERIFY(strip.save(dir.filePath(QStringLiteral("strip.png"))));
+}
+
+// The reference page after a click into the first document and PageDown, PageDown, Down.
+void ScreenshotsTest::referencePageScrolledByKeys() {
+    UiWindow ui;
+    ui.window->pages()->setCurrentIndex(3);
+    auto* first = ui.find<QTextEdit>("OleContainer1");
+    QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(ui.find<QScrollArea>("ScrollBox1")->verticalScrollBar()->value() > 0);
+    savePage(ui, QStringLiteral("reference-keys"), 3);
+}
+
+// Spans of 6 and 0,5 m, hinged and fixed, 12345 кг/мп on both: the labels of the short span
+// crowd; the larger of two that would overlap is shown.
+void ScreenshotsTest::crowdedDiagramLabels() {
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("6"));
+    ui.addSpan(QStringLiteral("0,5"));
+    ui.setSupport("RGRight", supFixed);
+    ui.chooseSpan(0);
+    ui.addLoad("RBqF", {QStringLiteral("12345")});
+    ui.chooseSpan(1);
+    ui.addLoad("RBqF", {QStringLiteral("12345")});
+    QVERIFY(ui.dialogs->shown.empty());
+    savePage(ui, QStringLiteral("crowded-labels"), 0);
 }
 
 // Both reports of the typical beam: the documents as the word processor prints them, and the

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <memory>
 
 using namespace plankora;
@@ -436,20 +437,65 @@ private slots:
         }
     }
 
-    // Tab goes down the fields in the order they are filled in; the file buttons come last.
+    // Tab goes down the fields in the order they are filled in, the file buttons last, then
+    // to the chosen scheme.
     void tabWalksDownTheFields() {
         click("sb3lr");
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         field("leConsoleLeft")->setFocus();
         QStringList order;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 13; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, (QStringList{"leProlet1", "leProlet2", "leProlet3", "leConsoleRight", "rbH",
                                      "leHeight", "leAngle", "leNagr", "leBeamStep", "bSav",
-                                     "Button3", "leConsoleLeft"}));
+                                     "Button3", "sb3lr", "leConsoleLeft"}));
+    }
+
+    // The nine scheme buttons are one radio group for the keyboard: Shift+Tab from the first
+    // field reaches the chosen scheme, the arrows choose the neighbour in the grid, Ctrl with
+    // an arrow only moves the focus, Space and Enter choose the focused button; the fields
+    // follow every choice as they follow a click.
+    void schemeButtonsChosenByKeys() {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        field("leConsoleLeft")->setFocus();
+        field("leProlet1")->setFocus(); // the first field of the first scheme
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button("sb1"));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* focused;
+            const char* chosen;
+        } steps[] = {
+            {Qt::Key_Right, Qt::NoModifier, "sb1l", "sb1l"},
+            {Qt::Key_Right, Qt::NoModifier, "sb1lr", "sb1lr"},
+            {Qt::Key_Right, Qt::NoModifier, "sb1lr", "sb1lr"}, // the grid's edge
+            {Qt::Key_Down, Qt::NoModifier, "sb2lr", "sb2lr"},
+            {Qt::Key_Down, Qt::ControlModifier, "sb3lr", "sb2lr"},
+            {Qt::Key_Left, Qt::ControlModifier, "sb3l", "sb2lr"},
+            {Qt::Key_Space, Qt::NoModifier, "sb3l", "sb3l"},
+            {Qt::Key_Up, Qt::ControlModifier, "sb2l", "sb3l"},
+            {Qt::Key_Return, Qt::NoModifier, "sb2l", "sb2l"},
+            {Qt::Key_Up, Qt::NoModifier, "sb1l", "sb1l"},
+            {Qt::Key_Left, Qt::NoModifier, "sb1", "sb1"},
+            {Qt::Key_Up, Qt::NoModifier, "sb1", "sb1"}, // the grid's edge
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QCOMPARE(QApplication::focusWidget(), button(step.focused));
+            QCOMPARE(snapshot().checkedButton, QString::fromLatin1(step.chosen));
+            const int scheme = m_page->findChild<QButtonGroup*>()->checkedId();
+            const std::array<bool, 5> on = SimpleEnabledFields(scheme);
+            for (std::size_t i = 0; i < 5; ++i)
+                QCOMPARE(field(kFields[i])->isEnabled(), on[i]);
+        }
+        // one Tab stop for the group: Tab goes on to the first field of the scheme
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field("leProlet1"));
     }
 
     void savesTheStartUpLines() {

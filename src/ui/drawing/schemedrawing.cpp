@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace plankora::ui {
 
@@ -313,12 +314,74 @@ struct DiagramScale {
     int col(double metres, double shift = kMargin) const { return pixel(metres * D + shift); }
 };
 
-// Writes a label when the value is not negligible; positive values sit at rowIfPositive.
-void valueLabel(Canvas& canvas, double value, int x, int rowIfNegative, int rowIfPositive,
-                char sep) {
+// The value labels of one diagram, in drawing order. The diagram is drawn twice: the first
+// drawing, on a scratch picture, only notes each label's box; where two boxes would overlap
+// the label of the larger absolute value stays (the one a designer looks for) and the other
+// is left out; the second drawing writes the labels that stay, in their places.
+class DiagramLabels {
+public:
+    // Writes (or, on the first drawing, notes) a label when the value is not negligible;
+    // positive values sit at rowIfPositive.
+    void put(Canvas& canvas, double value, int x, int rowIfNegative, int rowIfPositive, char sep);
+    // Decides which labels stay and turns to the second drawing.
+    void keepLargest();
+
+private:
+    struct Label {
+        QRect box;
+        double magnitude = 0;
+        bool kept = true;
+    };
+    std::vector<Label> m_labels;
+    bool m_writing = false;
+    std::size_t m_next = 0; ///< the label the second drawing comes to next
+};
+
+void DiagramLabels::put(Canvas& canvas, double value, int x, int rowIfNegative, int rowIfPositive,
+                        char sep) {
     if (!(std::fabs(value) > 0.001))
         return;
-    canvas.textOut(x, value < 0 ? rowIfNegative : rowIfPositive, wholeLabel(value, sep));
+    const QString label = wholeLabel(value, sep);
+    const int y = value < 0 ? rowIfNegative : rowIfPositive;
+    if (!m_writing)
+        m_labels.push_back(
+            {QRect(x, y, canvas.textWidth(label), canvas.textHeight(label)), std::fabs(value)});
+    else if (m_next < m_labels.size() && m_labels[m_next++].kept)
+        canvas.textOut(x, y, label);
+}
+
+void DiagramLabels::keepLargest() {
+    // two labels closer than a space (2 pixels) read as one number
+    constexpr int kGap = 2;
+    std::vector<std::size_t> order(m_labels.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // the larger value first; of equal ones the one drawn first
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return m_labels[a].magnitude > m_labels[b].magnitude;
+    });
+    std::vector<QRect> placed;
+    for (std::size_t i : order) {
+        const QRect spaced = m_labels[i].box.adjusted(-kGap, 0, kGap, 0);
+        Label& label = m_labels[i];
+        label.kept = std::none_of(placed.begin(), placed.end(),
+                                  [&](const QRect& other) { return other.intersects(spaced); });
+        if (label.kept)
+            placed.push_back(label.box);
+    }
+    m_writing = true;
+    m_next = 0;
+}
+
+// Draws a diagram with `draw(canvas, labels)` so that no value label paints over another.
+template <typename Draw> void drawWithReadableLabels(Canvas& canvas, Draw draw) {
+    QImage scratch(canvas.width(), canvas.height(), QImage::Format_RGB32);
+    Canvas measuring(scratch);
+    measuring.setFont(canvas.font());
+    DiagramLabels labels;
+    draw(measuring, labels);
+    labels.keepLargest();
+    draw(canvas, labels);
 }
 
 void supportDot(Canvas& canvas, const DiagramScale& m, double metres) {
@@ -332,7 +395,7 @@ std::size_t sampleCount(const TProlet& p) {
 }
 
 void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const DiagramScale& m,
-                 char sep) {
+                 DiagramLabels& labels, char sep) {
     canvas.setPen(kBlue, 1);
     float X0 = 0;
     for (std::size_t v = 0; v < prolets.size(); ++v) {
@@ -343,7 +406,7 @@ void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const Diag
             continue;
         }
         const double M0 = p.sampleM[0];
-        valueLabel(canvas, M0, m.col(X0, kMargin + 2), m.row(M0, -13), m.row(M0, 2), sep);
+        labels.put(canvas, M0, m.col(X0, kMargin + 2), m.row(M0, -13), m.row(M0, 2), sep);
         for (std::size_t k = 0; k + 1 < n; ++k) {
             const double xk = static_cast<double>(X0) + p.sampleX[k];
             const double xk1 = static_cast<double>(X0) + p.sampleX[k + 1];
@@ -357,7 +420,7 @@ void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const Diag
                 const int r = m.row(p.MExtr);
                 canvas.lineTo(c, r);
                 canvas.lineTo(c, static_cast<int>(kMomentAxis));
-                valueLabel(canvas, p.MExtr, m.col(xe, kMargin + 2), m.row(p.MExtr, -13),
+                labels.put(canvas, p.MExtr, m.col(xe, kMargin + 2), m.row(p.MExtr, -13),
                            m.row(p.MExtr, 2), sep);
                 supportDot(canvas, m, xe);
                 canvas.moveTo(c, r);
@@ -371,14 +434,14 @@ void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const Diag
         if (v + 1 == prolets.size()) {
             const double M = p.sampleM[n - 1];
             const int w = canvas.textWidth(wholeLabel(M, sep));
-            valueLabel(canvas, M, m.col(X0, kMargin - 4 - w), m.row(M, -13), m.row(M, 2), sep);
+            labels.put(canvas, M, m.col(X0, kMargin - 4 - w), m.row(M, -13), m.row(M, 2), sep);
             supportDot(canvas, m, X0);
         }
     }
 }
 
 void drawShears(Canvas& canvas, const std::vector<TProlet>& prolets, const DiagramScale& q,
-                char sep) {
+                DiagramLabels& labels, char sep) {
     canvas.setPen(kRed, 1);
     const int axis = static_cast<int>(kShearAxis);
     float X0 = 0;
@@ -389,7 +452,7 @@ void drawShears(Canvas& canvas, const std::vector<TProlet>& prolets, const Diagr
             continue;
         }
         const double Q0 = p.sampleQLeft[0];
-        valueLabel(canvas, Q0, q.col(X0, kMargin + 2), q.row(Q0, 2), q.row(Q0, -13), sep);
+        labels.put(canvas, Q0, q.col(X0, kMargin + 2), q.row(Q0, 2), q.row(Q0, -13), sep);
         for (std::size_t k = 0; k + 1 < n; ++k) {
             const int c0 = q.col(static_cast<double>(X0) + p.sampleX[k]);
             const int c1 = q.col(static_cast<double>(X0) + p.sampleX[k + 1]);
@@ -401,7 +464,7 @@ void drawShears(Canvas& canvas, const std::vector<TProlet>& prolets, const Diagr
         X0 = static_cast<float>(X0 + p.L);
         const double Q = p.sampleQRight.back();
         const int w = canvas.textWidth(wholeLabel(Q, sep));
-        valueLabel(canvas, Q, q.col(X0, kMargin - 1 - w), q.row(Q, 2), q.row(Q, -13), sep);
+        labels.put(canvas, Q, q.col(X0, kMargin - 1 - w), q.row(Q, 2), q.row(Q, -13), sep);
     }
 }
 
@@ -432,7 +495,9 @@ void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float Max
     if (beamDrawable && MaxM != 0 && std::isfinite(MaxM)) {
         const DiagramScale m{D, static_cast<float>(kOrdinateSpan / MaxM), kMomentAxis, 1};
         if (std::isfinite(m.H))
-            drawMoments(canvas, prolets, m, decimalSeparator);
+            drawWithReadableLabels(canvas, [&](Canvas& c, DiagramLabels& labels) {
+                drawMoments(c, prolets, m, labels, decimalSeparator);
+            });
     }
 
     canvas.setFontColour(kRed);
@@ -444,7 +509,9 @@ void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float Max
     if (beamDrawable && MaxQ != 0 && std::isfinite(MaxQ)) {
         const DiagramScale q{D, static_cast<float>(kOrdinateSpan / MaxQ), kShearAxis, -1};
         if (std::isfinite(q.H))
-            drawShears(canvas, prolets, q, decimalSeparator);
+            drawWithReadableLabels(canvas, [&](Canvas& c, DiagramLabels& labels) {
+                drawShears(c, prolets, q, labels, decimalSeparator);
+            });
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace plankora::ui {
 namespace {
@@ -547,6 +550,157 @@ TEST(GeneralPicture, SolvedSchemeWithTheViewersChoiceAndDiagrams) {
     EXPECT_EQ(at(image, 100, 215), kBlue);
     EXPECT_EQ(at(image, 100, 410), kRed);
     EXPECT_FALSE(hasColourIn(image, kWhite, 0, 0, W, H));
+}
+
+// ---- labels that would overlap ----
+
+// A value label where the diagram's rules place it: at the left end of every span and at the
+// extreme point of the moment, at the right end of the last span (moment) or of every span
+// (shear), right-aligned there.
+struct PlacedLabel {
+    QString text;
+    QRect box;
+    double magnitude = 0;
+};
+
+int trunc32(double position) {
+    return static_cast<int>(std::trunc(static_cast<float>(position)));
+}
+
+std::vector<PlacedLabel> placedLabels(const GeneralSolution& s, const Canvas& canvas,
+                                      bool moments) {
+    float total = 0;
+    for (const TProlet& p : s.prolets)
+        total = static_cast<float>(total + p.L);
+    const float D = static_cast<float>((W - 60) / static_cast<double>(total));
+    const float Hv = static_cast<float>(70 / (moments ? s.MaxM : s.MaxQ));
+    std::vector<PlacedLabel> labels;
+    // a value's label at column x, left-aligned or ending `right` pixels before x
+    const auto add = [&](double value, double x, int right) {
+        if (!(std::fabs(value) > 0.001))
+            return;
+        const QString text = QString::number(std::lround(value));
+        const int w = canvas.textWidth(text);
+        const double row = moments ? value * Hv + 215 + (value < 0 ? -13 : 2)
+                                   : 410 - value * Hv + (value < 0 ? 2 : -13);
+        const int left = right ? trunc32(x * D + 30 - right - w) : trunc32(x * D + 32);
+        labels.push_back(
+            {text, QRect(left, trunc32(row), w, canvas.textHeight(text)), std::fabs(value)});
+    };
+    float X0 = 0;
+    for (std::size_t v = 0; v < s.prolets.size(); ++v) {
+        const TProlet& p = s.prolets[v];
+        add(moments ? p.sampleM.front() : p.sampleQLeft.front(), X0, 0);
+        const auto extreme =
+            std::adjacent_find(p.sampleX.begin(), p.sampleX.end(),
+                               [&](float a, float b) { return a <= p.xExtr && p.xExtr < b; });
+        if (moments && std::fabs(p.MExtr) > 0.0001f && extreme != p.sampleX.end())
+            add(p.MExtr, static_cast<double>(X0) + p.xExtr, 0);
+        X0 = static_cast<float>(X0 + p.L);
+        if (!moments)
+            add(p.sampleQRight.back(), X0, 1);
+        else if (v + 1 == s.prolets.size())
+            add(p.sampleM.back(), X0, 4);
+    }
+    return labels;
+}
+
+// The glyph pixels of a label, as a canvas writes it, at the label's place.
+std::vector<QPoint> glyphsOf(const PlacedLabel& label) {
+    QImage reference = blankImage(label.box.width(), label.box.height());
+    Canvas canvas(reference);
+    canvas.setFontColour(kBlack);
+    canvas.textOut(0, 0, label.text);
+    std::vector<QPoint> glyphs;
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x)
+            if (at(reference, x, y) == kBlack)
+                glyphs.push_back(label.box.topLeft() + QPoint(x, y));
+    return glyphs;
+}
+
+// The labels of one diagram (rows top to bottom) read cleanly: a label is shown with every
+// glyph (the diagram's lines drawn after it may cross it), shown labels stay a space apart,
+// no black is left of a label that is not shown, and the largest value is shown. Returns the
+// texts shown.
+QStringList shownLabels(const QImage& image, const std::vector<PlacedLabel>& labels,
+                        const QColor& lines, int top, int bottom) {
+    std::vector<PlacedLabel> shown;
+    QImage left = image.copy(); // black pixels not yet explained by a shown label
+    for (const PlacedLabel& label : labels) {
+        const std::vector<QPoint> glyphs = glyphsOf(label);
+        if (!std::all_of(glyphs.begin(), glyphs.end(), [&](QPoint g) {
+                if (!image.rect().contains(g))
+                    return false;
+                const QColor pixel = at(image, g.x(), g.y());
+                return pixel == kBlack || pixel == lines;
+            }))
+            continue;
+        for (const PlacedLabel& other : shown)
+            EXPECT_FALSE(other.box.intersects(label.box.adjusted(-2, 0, 2, 0)))
+                << other.text.toStdString() << " touches " << label.text.toStdString();
+        shown.push_back(label);
+        for (QPoint g : glyphs)
+            left.setPixelColor(g, kWhite);
+    }
+    EXPECT_FALSE(hasColourIn(left, kBlack, 0, top, W, bottom)) << "pieces of hidden labels";
+    const auto largest = std::max_element(
+        labels.begin(), labels.end(), [](auto& a, auto& b) { return a.magnitude < b.magnitude; });
+    QStringList texts;
+    for (const PlacedLabel& label : shown)
+        texts << label.text;
+    if (largest != labels.end()) {
+        EXPECT_TRUE(texts.contains(largest->text)) << largest->text.toStdString();
+    }
+    return texts;
+}
+
+// Whether some two labels would overlap where the rules place them.
+bool someOverlap(const std::vector<PlacedLabel>& labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (labels[i].box.intersects(labels[j].box))
+                return true;
+    return false;
+}
+
+TEST_F(Diagrams, OverlappingLabelsKeepTheLargerValue) {
+    // a long span and a short one under the same heavy load: the labels of the short span
+    // and of the support between them crowd into a few pixels
+    input.spanLengths = {6.0f, 0.5f};
+    draw();
+    ClearDiagrams(canvas);
+    const auto solved = solve({"6", "0,5"}, supHinge, supFixed,
+                              {fullLoad("0", "12345", "6"), fullLoad("1", "12345", "0,5")});
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
+    const auto moments = placedLabels(solved, canvas, true);
+    const auto shears = placedLabels(solved, canvas, false);
+    ASSERT_TRUE(someOverlap(shears));
+    EXPECT_EQ(shownLabels(image, moments, kBlue, 105, 300).size(), moments.size());
+    const QStringList shownShears = shownLabels(image, shears, kRed, 300, H);
+    EXPECT_TRUE(shownShears.contains("159214"));
+    EXPECT_FALSE(shownShears.contains("153042"));
+}
+
+TEST_F(Diagrams, FiftySpansShowOnlyLabelsThatFit) {
+    std::vector<std::string> spans(50, "3");
+    std::vector<LoadRow> loads;
+    std::vector<std::string> captions;
+    for (int i = 0; i < 50; ++i)
+        captions.push_back(std::to_string(i));
+    for (const std::string& caption : captions)
+        loads.push_back(fullLoad(caption.c_str(), "500", "3"));
+    input.spanLengths.assign(50, 3.0f);
+    draw();
+    ClearDiagrams(canvas);
+    const auto solved = solve(spans, supHinge, supHinge, loads);
+    DrawDiagrams(canvas, solved.prolets, solved.MaxM, solved.MaxQ, ',');
+    const auto moments = placedLabels(solved, canvas, true);
+    const auto shears = placedLabels(solved, canvas, false);
+    ASSERT_TRUE(someOverlap(moments));
+    ASSERT_TRUE(someOverlap(shears));
+    EXPECT_GT(shownLabels(image, moments, kBlue, 105, 300).size(), 3);
+    EXPECT_GT(shownLabels(image, shears, kRed, 300, H).size(), 3);
 }
 
 } // namespace
