@@ -143,8 +143,14 @@ std::string refusal(const std::string& path, const struct stat& st) {
 // where the system allows it), or those of a newly created file. 0 or an errno value.
 int takeOverAttributes(int fd, const struct stat* old) {
     if (!old) {
-        const mode_t mask = ::umask(0);
+        mode_t mask = ::umask(0);
         ::umask(mask);
+#ifdef __EMSCRIPTEN__
+        // WebAssembly's stand-in for a user's mask starts as every bit, which would make the
+        // file unreadable: until a program sets one, the usual one
+        if (mask == 0777)
+            mask = 022;
+#endif
         return ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
     }
     if (::fchown(fd, old->st_uid, old->st_gid) != 0)
@@ -164,6 +170,29 @@ int writeAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Puts the written temporary file under the new name `target` unless something has that name
+// already. A hard link does it in one step; where the file system has none, the name is
+// claimed by creating the file exclusively and the temporary file renamed over it.
+// 0 or an errno value.
+int linkNew(const std::string& tmp, const std::string& target) {
+    if (::link(tmp.c_str(), target.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS)
+        return errno;
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(target.c_str());
+        return err;
+    }
+    return 0;
 }
 
 // Flushes a folder's entries, so a rename in it survives a power cut. 0 or an errno value;
@@ -210,11 +239,10 @@ Status SaveFileAtomically(const std::string& path, const std::string& bytes, boo
     if (::close(fd) != 0 && !err)
         err = errno;
     // A new file is linked under its name, which fails when someone made it meanwhile.
-    if (!err && (replace ? ::rename(tmp.c_str(), target.c_str())
-                         : ::link(tmp.c_str(), target.c_str())) != 0)
+    if (!err && replace && ::rename(tmp.c_str(), target.c_str()) != 0)
         err = errno;
-    if (!err && !replace)
-        ::unlink(tmp.c_str());
+    else if (!err && !replace)
+        err = linkNew(tmp, target);
     if (err) {
         ::unlink(tmp.c_str());
         return failed(reason(err));

@@ -9,8 +9,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <sys/mount.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
+#include <sys/mount.h>
+#endif
 #endif
 
 using namespace plankora;
@@ -226,6 +228,10 @@ TEST(TextFile, ReplacingKeepsTheOwner) {
     EXPECT_EQ(*ReadFileBounded(utf8(target)), "new");
 }
 
+#endif
+
+// no file system can be mounted from a WebAssembly program
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 TEST(TextFile, AFullDiskIsNamedAndTheFileKept) {
     TempDir dir;
     const fs::path disk = dir.path / "disk";
@@ -255,7 +261,7 @@ TEST(TextFile, ReadingIsBounded) {
     EXPECT_FALSE(ReadFileBounded(big, 1999).ok());
     EXPECT_FALSE(ReadFileBounded(utf8(dir.path / "none.txt")).ok());
     EXPECT_FALSE(ReadFileBounded(utf8(dir.path)).ok()); // a directory is no file
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     // a named pipe nobody writes to is no file either, and reading it does not wait
     const std::string pipe = utf8(dir.path / "pipe.txt");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
