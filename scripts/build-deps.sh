@@ -73,7 +73,7 @@ libzip_src="$(debian_source libzip)"
 cmake --build "$work/libzip" --target install >/dev/null
 
 "${configure[@]}" -S /usr/src/googletest -B "$work/googletest" "${common[@]}" \
-  -Dgtest_disable_pthreads=ON >/dev/null
+  -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON >/dev/null
 cmake --build "$work/googletest" --target install >/dev/null
 
 rm -rf "$work/libzip" "$work/googletest" "$work/zlib"

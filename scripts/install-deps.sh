@@ -15,6 +15,9 @@ packages=(
   # them in too): the report tests must run with them present, so that a control character
   # reaching a document shows as a failure here.
   fonts-lyx
+  # the core for Windows (run under wine) and for WebAssembly (run in node): the compilers,
+  # MinGW's zlib, GoogleTest's sources, and dpkg-dev to unpack Debian's libzip and zlib sources
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 emscripten googletest
 )
 
 missing=()
