@@ -21,6 +21,9 @@ packages=(
   # separator from it, and its tests run it under Russian, English, German, Swiss, Arabic
   # and Persian locales.
   locales-all
+  # the core for Windows (run under wine) and for WebAssembly (run in node): the compilers,
+  # MinGW's zlib, GoogleTest's sources, and dpkg-dev to unpack Debian's libzip and zlib sources
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 emscripten googletest
 )
 
 missing=()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every tracked source follows .clang-format, then
-# builds and runs every test: first a normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer (both with GCC), then a clang build with
-# the core tests, then clang-tidy over src/ (the checks in .clang-tidy), then each fuzz
-# target for 20 seconds over its corpus. Every build treats a compiler warning as an error.
+# builds and runs every test: first a normal build, then the core for Windows (under wine) and
+# WebAssembly (in node) with the comparison of their sample dumps (scripts/test-platforms.sh),
+# then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer (both with GCC),
+# then a clang build with the core tests, then clang-tidy over src/ (the checks in
+# .clang-tidy), then each fuzz target for 20 seconds over its corpus. Every build treats a
+# compiler warning as an error.
 # The screenshots for review (label "review") are taken once, in the normal build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,6 +20,10 @@ jobs="$(nproc)"
 "$root/scripts/build.sh" "$root/build" -DPLANKORA_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE review
 ctest --test-dir "$root/build" --output-on-failure -L review
+
+# The core and its tests for Windows (under wine) and WebAssembly (in node), and the sample
+# dump of every build compared with the native one.
+"$root/scripts/test-platforms.sh" "$root/build"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

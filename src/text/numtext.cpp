@@ -1,12 +1,23 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
+
+// Standard libraries without the floating-point std::to_chars/std::from_chars (the
+// WebAssembly one) convert through the C library instead; its conversions are exact too.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define PLANKORA_FLOAT_CHARCONV 1
+#else
+#define PLANKORA_FLOAT_CHARCONV 0
+#endif
 
 namespace plankora {
 
@@ -68,19 +79,40 @@ bool endsWithExponent(std::string_view text, std::size_t i) {
     return i > digitsFrom && i == text.size();
 }
 
-// The standard library's conversion (locale-independent), on the text rewritten with a point
-// separator; no value when it fails or overflows.
-std::optional<double> libraryConversion(std::string_view text, const Mantissa& m, char sep) {
-    std::string plain(text.substr(0, m.end));
-    if (m.seenSep)
-        std::replace(plain.begin(), plain.end(), sep, '.');
-    plain += text.substr(m.end);
+#if PLANKORA_FLOAT_CHARCONV
+// A checked number text with a point separator, correctly rounded and locale-independent; no
+// value when it overflows or underflows.
+std::optional<double> readPlainNumber(const std::string& plain) {
     double v = 0;
     const char* first = plain.c_str() + (plain[0] == '+' ? 1 : 0); // from_chars takes no '+'
     auto res = std::from_chars(first, plain.c_str() + plain.size(), v);
     if (res.ec != std::errc() || res.ptr != plain.c_str() + plain.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+#else
+// The same through strtod, which is correctly rounded but reads the C locale's separator.
+std::optional<double> readPlainNumber(const std::string& plain) {
+    std::string local = plain;
+    if (const std::size_t point = local.find('.'); point != std::string::npos)
+        local.replace(point, 1, std::localeconv()->decimal_point);
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(local.c_str(), &end);
+    if (errno == ERANGE || end != local.c_str() + local.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+#endif
+
+// The standard library's conversion, on the text rewritten with a point separator; no value
+// when it fails or overflows.
+std::optional<double> libraryConversion(std::string_view text, const Mantissa& m, char sep) {
+    std::string plain(text.substr(0, m.end));
+    if (m.seenSep)
+        std::replace(plain.begin(), plain.end(), sep, '.');
+    plain += text.substr(m.end);
+    return readPlainNumber(plain);
 }
 
 } // namespace
@@ -159,12 +191,17 @@ Decimal expand(double v) {
         d.point = 1;
         return d;
     }
+    // d.dddd...e[+-]xx; only the digits are kept, whatever separator the C locale puts there
     char buf[64];
-    // d.dddd...e[+-]xx, whatever the C locale says about separators
+#if PLANKORA_FLOAT_CHARCONV
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 24);
     std::string s(buf, res.ptr);
+#else
+    std::string s(buf, static_cast<std::size_t>(std::snprintf(buf, sizeof buf, "%.24e", v)));
+#endif
     auto e = s.find('e');
-    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    std::copy_if(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(e),
+                 std::back_inserter(d.digits), isDigit);
     d.point = std::atoi(s.c_str() + e + 1) + 1;
     return d;
 }

@@ -28,6 +28,15 @@
 
 namespace {
 std::atomic<std::size_t> g_live{0}, g_peak{0};
+
+// Bytes the C library really holds for a block it handed out.
+std::size_t usableSize(void* p) {
+#ifdef _WIN32
+    return _msize(p);
+#else
+    return malloc_usable_size(p);
+#endif
+}
 } // namespace
 
 #if PLANKORA_OWN_ALLOCATOR
@@ -35,7 +44,7 @@ void* operator new(std::size_t n) {
     void* p = std::malloc(n == 0 ? 1 : n);
     if (!p)
         throw std::bad_alloc();
-    const std::size_t live = g_live += malloc_usable_size(p);
+    const std::size_t live = g_live += usableSize(p);
     std::size_t peak = g_peak;
     while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
     }
@@ -43,7 +52,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept {
     if (p)
-        g_live -= malloc_usable_size(p);
+        g_live -= usableSize(p);
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {

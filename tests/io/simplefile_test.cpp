@@ -188,13 +188,19 @@ TEST(SimpleSchemeFile, SavesAndLoadsThroughTheDisk) {
     fs::path dir =
         fs::temp_directory_path() / ("plankora_simplefile_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    fs::path file = dir / kSimpleSchemeFileName;
+    // the file functions take UTF-8 paths on every system
+    const std::string name = kSimpleSchemeFileName;
+    const fs::path file = dir / std::u8string(name.begin(), name.end());
+    const std::u8string fileText = file.u8string();
+    const std::string path(fileText.begin(), fileText.end());
 
-    ASSERT_TRUE(SaveSimpleSchemeFile(file.string(), examplePage()).ok());
-    std::ifstream in(file, std::ios::binary);
-    std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(onDisk, kExample);
-    auto loaded = LoadSimpleSchemeFile(file.string(), ',');
+    ASSERT_TRUE(SaveSimpleSchemeFile(path, examplePage()).ok());
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(onDisk, kExample);
+    }
+    auto loaded = LoadSimpleSchemeFile(path, ',');
     ASSERT_TRUE(loaded.ok());
     expectSamePage(*loaded, examplePage());
 
