@@ -28,7 +28,10 @@
 
 namespace {
 std::atomic<std::size_t> g_live{0}, g_peak{0};
+} // namespace
 
+#if PLANKORA_OWN_ALLOCATOR
+namespace {
 // Bytes the C library really holds for a block it handed out.
 std::size_t usableSize(void* p) {
 #ifdef _WIN32
@@ -39,7 +42,6 @@ std::size_t usableSize(void* p) {
 }
 } // namespace
 
-#if PLANKORA_OWN_ALLOCATOR
 void* operator new(std::size_t n) {
     void* p = std::malloc(n == 0 ? 1 : n);
     if (!p)
