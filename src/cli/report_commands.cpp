@@ -103,8 +103,12 @@ int runReport(const std::vector<std::string>& args) {
     if (prepared->simplified) {
         in.picture = ui::SimpleSchemeReportPicture(prepared->simplePage);
         in.simpleInputs = SimpleInputRows(prepared->simplePage, prepared->simpleSolution);
+        in.reactions =
+            SimpleReactionsTable(prepared->simpleSolution, prepared->simplePage.decimalSeparator);
     } else {
         in.loads = RowsWithNotes(prepared->solution, prepared->scheme.loads);
+        in.reactions =
+            GeneralReactionsTable(prepared->solution.reactions, prepared->scheme.decimalSeparator);
         in.picture = ui::GeneralSchemeReportPicture(prepared->scheme, prepared->solution);
     }
     in.text = std::move(check.longText);
