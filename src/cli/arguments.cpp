@@ -77,8 +77,8 @@ Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
 namespace {
 
 const std::set<std::string> kDesignWithValue = {
-    "--decimal", "--grade", "--width",          "--height",  "--veneer",    "--limit",
-    "--yf",      "--lp",    "--responsibility", "--service", "--temp-band", "--t"};
+    "--decimal", "--grade",          "--width",   "--height",    "--veneer", "--limit", "--yf",
+    "--lp",      "--responsibility", "--service", "--temp-band", "--t",      "--rsm90"};
 const std::set<std::string> kDesignSwitches = {"--long-share-1", "--no-long-share-2", "--retardant",
                                                "--simple"};
 
@@ -152,6 +152,8 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
     in.longShare1 = o.flags.count("--long-share-1") > 0;
     in.longShare2 = o.flags.count("--no-long-share-2") == 0;
     in.retardant = o.flags.count("--retardant") > 0;
+    // the bearing lengths only when asked for
+    in.bearingResistance = o.get("--rsm90", "");
     return in;
 }
 

@@ -21,6 +21,9 @@ struct Prepared {
     SimpleSolution simpleSolution; ///< its solution
 };
 
+/// The support reactions of the scheme a run uses (across the axis for --simple).
+const std::vector<SupportReaction>& SchemeReactions(const Prepared& prepared);
+
 /// Reads FILE and the design options (plus `moreWithValue` and `moreSwitches`) and solves
 /// the scheme; the message of the first failure otherwise.
 Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,

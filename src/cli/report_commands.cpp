@@ -95,7 +95,8 @@ int runReport(const std::vector<std::string>& args) {
     auto prepared = prepareReportRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    CheckOutcome check = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
+    CheckOutcome check = RunCheck(prepared->input, prepared->prolets, prepared->simplified,
+                                  SchemeReactions(*prepared));
     if (check.failure)
         return fail(check.failure->message);
     OffscreenGui gui;

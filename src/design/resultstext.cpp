@@ -44,6 +44,13 @@ public:
             plain("Шаг раскрепления Lp принят равным длине наибольшего пролета.");
     }
 
+    // One line per support: its reaction and the bearing length it needs.
+    void bearingLines(const BearingCheck& b) {
+        for (const SupportBearing& s : b.supports)
+            plain("Опора " + std::to_string(s.support) + ": R = " + F(s.R, 0) +
+                  " кг, требуемая длина опирания l ≥ " + F(s.l, 0) + " мм.");
+    }
+
     void geometry(const SectionCheck& c) {
         plain("Момент сопротивления сечения, W = " + F(c.W, 1) + " см3.");
         plain("Момент инерции сечения, I = " + F(c.I, 1) + " см4.");
@@ -57,7 +64,8 @@ private:
 
 } // namespace
 
-StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char sep) {
+StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char sep,
+                            const BearingCheck* bearing) {
     Writer w(sep);
     auto verdict = [&](bool ok, std::string passing, std::string failing) {
         if (ok)
@@ -88,6 +96,8 @@ StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char s
             "Gmax = " + G + " МПа < R = " + R + " МПа. По устойчивости сечение проходит. (1 ГПС).",
             "Gmax = " + G + " МПа > R = " + R +
                 " МПа. По устойчивости сечение не проходит. (1 ГПС).");
+    if (bearing)
+        w.bearingLines(*bearing);
     w.stepFromLongestSpan(v);
     w.plain();
     w.heading("Коэффициенты условий работы");
@@ -236,6 +246,17 @@ void deflectionCheck(Writer& w, const SectionCheck& c) {
     w.plain();
 }
 
+void bearingCheck(Writer& w, const BearingCheck& b) {
+    w.heading("Расчет на смятие поперек волокон на опорах.");
+    w.plain();
+    w.plain("Расчетное сопротивление смятию поперек волокон Rсм = Rсм.90*mв*mт*mд*ma/Yh = " +
+            w.F(b.Rcm, 2) + " МПа (при Rсм.90 = " + w.F(b.Rcm90, 2) + " МПа).");
+    w.plain("Требуемая длина опирания определяется по формуле l = R/(b*Rсм), с округлением до "
+            "целого миллиметра в большую сторону.");
+    w.bearingLines(b);
+    w.plain();
+}
+
 void references(Writer& w) {
     w.heading("Литература.");
     w.plain();
@@ -248,7 +269,8 @@ void references(Writer& w) {
 } // namespace
 
 StyledText LongResultsText(const DesignPageInput& in, const std::string& restraintStepText,
-                           const DesignValues& v, const SectionCheck& c) {
+                           const DesignValues& v, const SectionCheck& c,
+                           const BearingCheck* bearing) {
     Writer w(in.decimalSeparator);
     inputData(w, in, restraintStepText, v, c);
     designProperties(w, v, c);
@@ -256,6 +278,8 @@ StyledText LongResultsText(const DesignPageInput& in, const std::string& restrai
     shearCheck(w, c);
     stabilityCheck(w, c);
     deflectionCheck(w, c);
+    if (bearing)
+        bearingCheck(w, *bearing);
     references(w);
     return w.take();
 }

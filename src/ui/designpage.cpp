@@ -64,7 +64,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     // The results box and the selection chart share one place; the check shows the first.
     Image6->image().fill(Qt::white); // blank until the first selection
 
-    for (QWidget* field : std::initializer_list<QWidget*>{cbB, cbH, leYf, leShpon, leLp})
+    for (QWidget* field : std::initializer_list<QWidget*>{cbB, cbH, leYf, leShpon, leLp, leRsm})
         keyFilter.install(field);
     // a click on the caption of an option toggles its box
     for (QLabel* caption : {Label12, Label22, Label14})
@@ -112,7 +112,7 @@ void DesignPage::connectInputEdits() {
         connect(size, &QComboBox::editTextChanged, this, sectionEdited);
     for (QComboBox* list : {cbType, cbProgib, cbKlOtv})
         connect(list, &QComboBox::currentIndexChanged, this, edited);
-    for (QLineEdit* field : {leShpon, leYf, leLp, let})
+    for (QLineEdit* field : {leShpon, leYf, leLp, let, leRsm})
         connect(field, &QLineEdit::textChanged, this, edited);
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
              rbKlas1, rbKlas2, rbKlas3, rbTemp1, rbTemp2, rbTemp3, cbPress, cbPress2, cbAntipiren,
@@ -151,6 +151,7 @@ DesignPageInput DesignPage::input() const {
     in.longShare1 = cbPress->isChecked();
     in.longShare2 = cbPress2->isChecked();
     in.retardant = cbAntipiren->isChecked();
+    in.bearingResistance = leRsm->text().toStdString();
     in.decimalSeparator = userDecimalSeparator();
     return in;
 }
@@ -186,6 +187,7 @@ void DesignPage::showInput(const DesignPageInput& in) {
     cbPress->setChecked(in.longShare1);
     cbPress2->setChecked(in.longShare2);
     cbAntipiren->setChecked(in.retardant);
+    leRsm->setText(qs(in.bearingResistance));
 }
 
 const QImage& DesignPage::chart() const {
@@ -194,6 +196,12 @@ const QImage& DesignPage::chart() const {
 
 const std::vector<TProlet>& DesignPage::chosenSpans() const {
     return rbCalc1->isChecked() ? m_state.Prolets : m_state.ProletsSimple;
+}
+
+std::vector<SupportReaction> DesignPage::chosenReactions() const {
+    // across the axis for a rafter: the crushing acts across the grain
+    return rbCalc1->isChecked() ? SupportReactions(m_state.Prolets, m_state.NodeKinds)
+                                : SupportReactions(m_state.ProletsSimple, m_state.NodeKindsSimple);
 }
 
 DesignPageInput DesignPage::runInput() const {
@@ -238,6 +246,8 @@ QWidget* DesignPage::control(InputField field) const {
         return leLp;
     case InputField::temperature:
         return let;
+    case InputField::bearing:
+        return leRsm;
     case InputField::none:
         break;
     }
@@ -256,7 +266,7 @@ void DesignPage::BCalcClick() {
     if (simpleSchemeRefused())
         return;
     const bool simplified = !rbCalc1->isChecked();
-    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified);
+    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified, chosenReactions());
     if (!takeRead(out.read, out.failure))
         return;
 

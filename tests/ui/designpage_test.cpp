@@ -416,6 +416,10 @@ private slots:
             {"leShpon", QStringLiteral("3.2"),
              QStringLiteral("\"3.2\" не является правильным числом."), true},
             {"leYf", QStringLiteral("1e38"), QString::fromUtf8(kOutOfRangeMessage), true},
+            {"leRsm", QStringLiteral("0"),
+             QStringLiteral("Расчетное сопротивление смятию поперек волокон Rсм.90 должно быть "
+                            "больше нуля."),
+             false},
         };
         state->Prolets = typicalBeam();
         chooseSection(11, QStringLiteral("300"));
@@ -433,6 +437,26 @@ private slots:
             QVERIFY(!state->Calculated);
             edit->setText(kept);
         }
+    }
+
+    // With the supports of the scheme known, the check adds the bearing each one needs after
+    // the four checks: 300 / (10 cm * 3.0 MPa) = 10 mm; an empty field adds nothing.
+    void checkShowsTheBearingAtEachSupport() {
+        state->Prolets = typicalBeam();
+        state->NodeKinds = {nkHinge, nkHinge};
+        chooseSection(11, QStringLiteral("300"));
+        QCOMPARE(child<QLineEdit>("leRsm")->text(), QStringLiteral("3,0"));
+        click("BCalc");
+        QVERIFY(dialogs->messages.isEmpty());
+        QTextDocument* doc = results()->document();
+        QCOMPARE(doc->blockCount(), 35);
+        for (int support : {1, 2})
+            QCOMPARE(doc->findBlockByNumber(5 + support).text(),
+                     QStringLiteral("Опора %1: R = 300 кг, требуемая длина опирания l ≥ 10 мм.")
+                         .arg(support));
+        child<QLineEdit>("leRsm")->clear();
+        click("BCalc");
+        QCOMPARE(results()->document()->blockCount(), 33);
     }
 
     void simplifiedSchemeIsChosenByItsButton() {
