@@ -80,7 +80,7 @@ const std::set<std::string> kDesignWithValue = {
     "--decimal", "--grade",          "--width",   "--height",    "--veneer", "--limit", "--yf",
     "--lp",      "--responsibility", "--service", "--temp-band", "--t",      "--rsm90"};
 const std::set<std::string> kDesignSwitches = {"--long-share-1", "--no-long-share-2", "--retardant",
-                                               "--simple"};
+                                               "--self-weight", "--simple"};
 
 // Position of `text` among `items`, or among the numbers 1..N; -1 when neither.
 template <std::size_t N>
@@ -154,6 +154,7 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
     in.retardant = o.flags.count("--retardant") > 0;
     // the bearing lengths only when asked for
     in.bearingResistance = o.get("--rsm90", "");
+    in.selfWeight = o.flags.count("--self-weight") > 0;
     return in;
 }
 

@@ -15,7 +15,8 @@ const char* const kDesignUsage =
     "  plankora-cli select [--simple] ФАЙЛ [параметры расчета]\n"
     "    параметры расчета: --grade ТИП --width ММ --height ММ --veneer ММ --limit L/N\n"
     "      --yf КОЭФ --lp М --responsibility 1|2|3 --service 1|2|3 --temp-band 1|2|3 --t С\n"
-    "      --long-share-1 --no-long-share-2 --retardant --rsm90 МПа --decimal РАЗДЕЛИТЕЛЬ\n";
+    "      --long-share-1 --no-long-share-2 --retardant --self-weight --rsm90 МПа --decimal "
+    "РАЗДЕЛИТЕЛЬ\n";
 
 namespace {
 
@@ -152,16 +153,18 @@ void writeBearing(JsonWriter& json, const BearingCheck& b) {
 
 } // namespace
 
-const std::vector<SupportReaction>& SchemeReactions(const Prepared& prepared) {
-    return prepared.simplified ? prepared.simpleSolution.reactions : prepared.solution.reactions;
+SchemeSupports SupportsOf(const Prepared& prepared) {
+    if (prepared.simplified)
+        return {prepared.simpleSolution.nodeKinds, prepared.simpleSolution.cosAlpha};
+    return {prepared.solution.nodeKinds, 1.0};
 }
 
 int runCheck(const std::vector<std::string>& args) {
     auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    CheckOutcome out = RunCheck(prepared->input, prepared->prolets, prepared->simplified,
-                                SchemeReactions(*prepared));
+    CheckOutcome out =
+        RunCheck(prepared->input, prepared->prolets, prepared->simplified, SupportsOf(*prepared));
     if (out.failure)
         return fail(out.failure->message);
     const SectionCheck& c = out.check;
@@ -204,7 +207,8 @@ int runSelect(const std::vector<std::string>& args) {
     auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified);
+    SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified,
+                                        SupportsOf(*prepared).cosAlpha);
     if (out.failure)
         return fail(out.failure->message);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "common.h"
 #include "designvalues.h"
+#include "sectioncheck.h"
 #include "simplescheme.h"
 
 #include <set>
@@ -21,8 +22,8 @@ struct Prepared {
     SimpleSolution simpleSolution; ///< its solution
 };
 
-/// The support reactions of the scheme a run uses (across the axis for --simple).
-const std::vector<SupportReaction>& SchemeReactions(const Prepared& prepared);
+/// The node kinds and the inclination of the scheme a run uses.
+SchemeSupports SupportsOf(const Prepared& prepared);
 
 /// Reads FILE and the design options (plus `moreWithValue` and `moreSwitches`) and solves
 /// the scheme; the message of the first failure otherwise.

@@ -95,8 +95,8 @@ int runReport(const std::vector<std::string>& args) {
     auto prepared = prepareReportRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    CheckOutcome check = RunCheck(prepared->input, prepared->prolets, prepared->simplified,
-                                  SchemeReactions(*prepared));
+    CheckOutcome check =
+        RunCheck(prepared->input, prepared->prolets, prepared->simplified, SupportsOf(*prepared));
     if (check.failure)
         return fail(check.failure->message);
     OffscreenGui gui;
@@ -124,8 +124,8 @@ int runReportSelection(const std::vector<std::string>& args) {
     auto prepared = prepareReportRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    SelectionOutcome selection =
-        RunSelection(prepared->input, prepared->prolets, prepared->simplified);
+    SelectionOutcome selection = RunSelection(prepared->input, prepared->prolets,
+                                              prepared->simplified, SupportsOf(*prepared).cosAlpha);
     if (selection.failure)
         return fail(selection.failure->message);
     OffscreenGui gui;

@@ -46,6 +46,7 @@ struct DesignPageInput {
     /// Rсм.90, MPa, crushing across the grain at the supports, as typed; empty: no bearing
     /// lengths are computed.
     std::string bearingResistance;
+    bool selfWeight = false; ///< the beam's own weight is added to the loads
     char decimalSeparator = ',';
 
     bool operator==(const DesignPageInput&) const = default;

@@ -51,6 +51,12 @@ public:
                   " кг, требуемая длина опирания l ≥ " + F(s.l, 0) + " мм.");
     }
 
+    // Said only when the beam's own weight was added to the loads.
+    void selfWeight(float q) {
+        if (q > 0)
+            plain("Собственный вес балки: q = " + F(q, 2) + " кг/мп, учтен в расчете.");
+    }
+
     void geometry(const SectionCheck& c) {
         plain("Момент сопротивления сечения, W = " + F(c.W, 1) + " см3.");
         plain("Момент инерции сечения, I = " + F(c.I, 1) + " см4.");
@@ -65,7 +71,7 @@ private:
 } // namespace
 
 StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char sep,
-                            const BearingCheck* bearing) {
+                            const CheckExtras& extras) {
     Writer w(sep);
     auto verdict = [&](bool ok, std::string passing, std::string failing) {
         if (ok)
@@ -96,8 +102,9 @@ StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char s
             "Gmax = " + G + " МПа < R = " + R + " МПа. По устойчивости сечение проходит. (1 ГПС).",
             "Gmax = " + G + " МПа > R = " + R +
                 " МПа. По устойчивости сечение не проходит. (1 ГПС).");
-    if (bearing)
-        w.bearingLines(*bearing);
+    if (extras.bearing)
+        w.bearingLines(*extras.bearing);
+    w.selfWeight(extras.selfWeight);
     w.stepFromLongestSpan(v);
     w.plain();
     w.heading("Коэффициенты условий работы");
@@ -130,7 +137,7 @@ template <typename Table> std::string item(const Table& table, int index) {
 
 // What the user entered: material, section, limits and the service conditions.
 void inputData(Writer& w, const DesignPageInput& in, const std::string& restraintStepText,
-               const DesignValues& v, const SectionCheck& c) {
+               const DesignValues& v, const SectionCheck& c, float selfWeight) {
     w.heading("Исходные данные.");
     w.plain();
     w.plain("Тип материала Plankora - " + item(kGradeCodes, in.grade) + ".");
@@ -157,6 +164,7 @@ void inputData(Writer& w, const DesignPageInput& in, const std::string& restrain
     if (in.longShare1)
         w.plain("Напряжения от постоянных и временных длительных нагрузок составляют свыше 80% от "
                 "напряжения от суммарных нагрузок.");
+    w.selfWeight(selfWeight);
     w.geometry(c);
     w.plain();
 }
@@ -270,16 +278,16 @@ void references(Writer& w) {
 
 StyledText LongResultsText(const DesignPageInput& in, const std::string& restraintStepText,
                            const DesignValues& v, const SectionCheck& c,
-                           const BearingCheck* bearing) {
+                           const CheckExtras& extras) {
     Writer w(in.decimalSeparator);
-    inputData(w, in, restraintStepText, v, c);
+    inputData(w, in, restraintStepText, v, c, extras.selfWeight);
     designProperties(w, v, c);
     bendingCheck(w, c);
     shearCheck(w, c);
     stabilityCheck(w, c);
     deflectionCheck(w, c);
-    if (bearing)
-        bearingCheck(w, *bearing);
+    if (extras.bearing)
+        bearingCheck(w, *extras.bearing);
     references(w);
     return w.take();
 }

@@ -1,6 +1,7 @@
 #include "sectioncheck.h"
 
 #include "numtext.h"
+#include "selfweight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,10 +140,42 @@ Result<std::optional<float>> readBearingResistance(const DesignPageInput& in) {
 
 } // namespace
 
-CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& prolets,
-                      bool simplified, const std::vector<SupportReaction>& reactions) {
+namespace {
+
+// The spans of a run with the beam's own weight, when the page asks for it, and the design
+// values and forces read again over them; `q` gets the weight, kg/m, 0 when off.
+std::optional<Error> addSelfWeight(const DesignPageInput& in, bool simplified, double cosAlpha,
+                                   SectionInput section, float b, float h,
+                                   std::vector<TProlet>& prolets, DesignRead& read, float& q) {
+    q = 0;
+    if (!in.selfWeight)
+        return std::nullopt;
+    q = static_cast<float>(SelfWeightLoad(b, h) * cosAlpha);
+    if (Status solved = AddSelfWeight(prolets, q, simplified); !solved)
+        return solved.error();
+    return ReadRunInputs(in, prolets, simplified, section, read);
+}
+
+std::optional<Error> checkBearing(const std::optional<float>& Rcm90,
+                                  const std::vector<TProlet>& prolets,
+                                  const SchemeSupports& supports, CheckOutcome& out) {
+    if (!Rcm90 || supports.nodeKinds.empty())
+        return std::nullopt;
+    auto bearing = CheckBearing(out.read.values, out.read.b, *Rcm90,
+                                SupportReactions(prolets, supports.nodeKinds));
+    if (!bearing)
+        return bearing.error();
+    if (!bearing->supports.empty())
+        out.bearing = *bearing;
+    return std::nullopt;
+}
+
+} // namespace
+
+CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& userSpans,
+                      bool simplified, const SchemeSupports& supports) {
     CheckOutcome out;
-    out.failure = ReadRunInputs(in, prolets, simplified, SectionInput::read, out.read);
+    out.failure = ReadRunInputs(in, userSpans, simplified, SectionInput::read, out.read);
     if (out.failure)
         return out;
     auto Rcm90 = readBearingResistance(in);
@@ -150,6 +183,11 @@ CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& pro
         out.failure = Rcm90.error();
         return out;
     }
+    std::vector<TProlet> prolets = userSpans;
+    out.failure = addSelfWeight(in, simplified, supports.cosAlpha, SectionInput::read, out.read.b,
+                                out.read.h, prolets, out.read, out.selfWeight);
+    if (out.failure)
+        return out;
     auto check = CheckSection(out.read.values, LargestBendingDeflection(prolets), out.read.MaxM,
                               out.read.MaxQ, out.read.b, out.read.h);
     if (!check) {
@@ -157,18 +195,13 @@ CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& pro
         return out;
     }
     out.check = *check;
-    if (*Rcm90 && !reactions.empty()) {
-        auto bearing = CheckBearing(out.read.values, out.read.b, **Rcm90, reactions);
-        if (!bearing) {
-            out.failure = bearing.error();
-            return out;
-        }
-        out.bearing = *bearing;
-    }
-    const BearingCheck* bearing = out.bearing ? &*out.bearing : nullptr;
-    out.shortText = ShortResultsText(out.read.values, out.check, in.decimalSeparator, bearing);
+    out.failure = checkBearing(*Rcm90, prolets, supports, out);
+    if (out.failure)
+        return out;
+    const CheckExtras extras{out.bearing ? &*out.bearing : nullptr, out.selfWeight};
+    out.shortText = ShortResultsText(out.read.values, out.check, in.decimalSeparator, extras);
     out.longText =
-        LongResultsText(in, out.read.restraintStepText, out.read.values, out.check, bearing);
+        LongResultsText(in, out.read.restraintStepText, out.read.values, out.check, extras);
     return out;
 }
 

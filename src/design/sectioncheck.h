@@ -86,6 +86,7 @@ struct CheckOutcome {
     StyledText shortText;                ///< the results box
     StyledText longText;                 ///< the calculation report's text
     std::optional<BearingCheck> bearing; ///< set when Rсм.90 was given and supports exist
+    float selfWeight = 0;                ///< kg/m added to every span, 0 when the option is off
 };
 
 /// Whether a run reads the section's width and height: a check does, a selection takes every
@@ -98,22 +99,34 @@ std::optional<Error> ReadRunInputs(const DesignPageInput& input,
                                    const std::vector<TProlet>& prolets, bool simplified,
                                    SectionInput section, DesignRead& read);
 
-/// A check run; with `reactions` of the checked scheme and a Rсм.90 on the page, also the
-/// required bearing length at every support, after the four checks in both texts. A Rсм.90
-/// that is not empty is read whatever the reactions: 0 or less stops the run.
-CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
-                      bool simplified, const std::vector<SupportReaction>& reactions = {});
+/// What a run knows of the checked scheme besides its spans.
+struct SchemeSupports {
+    std::vector<std::int32_t> nodeKinds; ///< one more than spans; none: no reactions known
+    double cosAlpha = 1;                 ///< of a rafter: its own weight acts across the axis
+};
 
-/// The short results text of a check; with `bearing`, one line per support after the four
-/// checks.
+/// A check run. With the node kinds of the checked scheme and a Rсм.90 on the page, also the
+/// required bearing length at every support, after the four checks in both texts; a Rсм.90
+/// that is not empty is read whatever the supports: 0 or less stops the run. With the page's
+/// self-weight on, the section's own weight (times cosAlpha) is added to every span first.
+CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
+                      bool simplified, const SchemeSupports& supports = {});
+
+/// What a check adds to the texts besides the four checks.
+struct CheckExtras {
+    const BearingCheck* bearing = nullptr; ///< one line per support
+    float selfWeight = 0;                  ///< kg/m; the line on it when greater than 0
+};
+
+/// The short results text of a check; with `extras`, their lines after the four checks.
 StyledText ShortResultsText(const DesignValues& values, const SectionCheck& check, char sep,
-                            const BearingCheck* bearing = nullptr);
+                            const CheckExtras& extras = {});
 
 /// The long, step-by-step text of a check; `restraintStepText` is the Lp field's text as it
-/// stands after the run. With `bearing`, a section on the bearing at the supports after the
-/// deflection check.
+/// stands after the run. With a bearing check, a section on the bearing at the supports after
+/// the deflection check; with a self-weight, its line after the input data.
 StyledText LongResultsText(const DesignPageInput& input, const std::string& restraintStepText,
                            const DesignValues& values, const SectionCheck& check,
-                           const BearingCheck* bearing = nullptr);
+                           const CheckExtras& extras = {});
 
 } // namespace plankora

@@ -72,6 +72,7 @@ struct SimpleSolution {
     std::vector<SupportReaction> reactions;
     /// The vertical equivalent of each of `reactions`: R / cos(alpha), kg.
     std::vector<float> verticalReactions;
+    float cosAlpha = 1; ///< of the inclination the members were solved at
 };
 
 /// The text labM shows when a member would be longer than the solver takes.

@@ -116,7 +116,7 @@ void DesignPage::connectInputEdits() {
         connect(field, &QLineEdit::textChanged, this, edited);
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
              rbKlas1, rbKlas2, rbKlas3, rbTemp1, rbTemp2, rbTemp3, cbPress, cbPress2, cbAntipiren,
-             rbCalc1, rbCalc2})
+             rbCalc1, rbCalc2, cbSelfWeight})
         connect(option, &QAbstractButton::toggled, this, edited);
     // Whatever the user does to the restraint step makes it the user's own.
     connect(leLp, &QLineEdit::textEdited, this, [this] { m_stepFilled = false; });
@@ -152,6 +152,7 @@ DesignPageInput DesignPage::input() const {
     in.longShare2 = cbPress2->isChecked();
     in.retardant = cbAntipiren->isChecked();
     in.bearingResistance = leRsm->text().toStdString();
+    in.selfWeight = cbSelfWeight->isChecked();
     in.decimalSeparator = userDecimalSeparator();
     return in;
 }
@@ -188,6 +189,7 @@ void DesignPage::showInput(const DesignPageInput& in) {
     cbPress2->setChecked(in.longShare2);
     cbAntipiren->setChecked(in.retardant);
     leRsm->setText(qs(in.bearingResistance));
+    cbSelfWeight->setChecked(in.selfWeight);
 }
 
 const QImage& DesignPage::chart() const {
@@ -198,10 +200,10 @@ const std::vector<TProlet>& DesignPage::chosenSpans() const {
     return rbCalc1->isChecked() ? m_state.Prolets : m_state.ProletsSimple;
 }
 
-std::vector<SupportReaction> DesignPage::chosenReactions() const {
-    // across the axis for a rafter: the crushing acts across the grain
-    return rbCalc1->isChecked() ? SupportReactions(m_state.Prolets, m_state.NodeKinds)
-                                : SupportReactions(m_state.ProletsSimple, m_state.NodeKindsSimple);
+SchemeSupports DesignPage::chosenSupports() const {
+    if (rbCalc1->isChecked())
+        return {m_state.NodeKinds, 1.0};
+    return {m_state.NodeKindsSimple, m_state.CosAlphaSimple};
 }
 
 DesignPageInput DesignPage::runInput() const {
@@ -266,7 +268,7 @@ void DesignPage::BCalcClick() {
     if (simpleSchemeRefused())
         return;
     const bool simplified = !rbCalc1->isChecked();
-    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified, chosenReactions());
+    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified, chosenSupports());
     if (!takeRead(out.read, out.failure))
         return;
 
@@ -287,7 +289,8 @@ void DesignPage::bPodborClick() {
     if (simpleSchemeRefused())
         return;
     const bool simplified = !rbCalc1->isChecked();
-    SelectionOutcome out = RunSelection(runInput(), chosenSpans(), simplified);
+    SelectionOutcome out =
+        RunSelection(runInput(), chosenSpans(), simplified, chosenSupports().cosAlpha);
     if (!takeRead(out.read, out.failure))
         return;
 

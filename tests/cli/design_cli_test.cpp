@@ -69,6 +69,10 @@ TEST(CliCheck, OptionsAreTheFieldsTexts) {
           "Опора 2: R = 300 кг, требуемая длина опирания l ≥ 14 мм.",
           "\"bearing\":{\"Rcm90\":2.5,\"Rcm\":2.25,\"supports\":[{\"support\":1,\"R\":300,"
           "\"l\":14},"}},
+        // 1.1 * 420 kg/m3 * 0.1 m * 0.3 m; 450 + 13.86 * 36 / 8 = 512 kg*m
+        {{"--self-weight", "--decimal", ","},
+         {"Собственный вес балки: q = 13,86 кг/мп, учтен в расчете.",
+          "\"bending\":{\"value\":512.3"}},
         {{"--lp", "3", "--yf", "1", "--decimal", ","},
          {"Шаг раскрепления из плоскости - 3 м.", "(при Lp = 3,00 м)",
           "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС - 1."}},
@@ -94,6 +98,12 @@ TEST(CliSelect, EverySectionWithItsFlags) {
                                   "true,\"stabilityOk\":true,\"deflectionOk\":true,\"class\":"
                                   "\"passes\"}"));
     EXPECT_TRUE(contains(run.out, "{\"width\":100,\"height\":1250,"));
+
+    // each section carrying its own weight, some verdicts change
+    auto weighed = runCli({"select", typicalBeamFile(), "--self-weight", "--decimal", ","});
+    ASSERT_EQ(weighed.status, 0) << weighed.err;
+    EXPECT_EQ(occurrences(weighed.out, "\"width\":"), 168);
+    EXPECT_NE(weighed.out, run.out);
 }
 
 TEST(CliDesign, FailuresGoToStderr) {

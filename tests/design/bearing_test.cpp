@@ -13,15 +13,8 @@ using namespace plankora::testing;
 
 namespace {
 
-// The typical beam's reactions: 300 kg at each end of the 6 m span under 100 kg/m.
-std::vector<SupportReaction> typicalReactions() {
-    GeneralSchemeInput in;
-    in.spanTexts = {"6"};
-    in.loads = {{"0", "q", "100", "0", "6", ""}};
-    auto s = SolveGeneralScheme(in);
-    EXPECT_TRUE(s.ok());
-    return s.ok() ? s->reactions : std::vector<SupportReaction>{};
-}
+// The supports of the typical beam: 300 kg at each hinged end of the 6 m span under 100 kg/m.
+const SchemeSupports kHinged{{nkHinge, nkHinge}, 1.0};
 
 DesignPageInput page(const char* width, const char* Rcm90) {
     DesignPageInput in = DefaultDesignPageInput(',');
@@ -79,10 +72,9 @@ TEST(BearingLength, HandComputedCases) {
          }(),
          1.44f, 21},
     };
-    const std::vector<SupportReaction> reactions = typicalReactions();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CheckOutcome out = RunCheck(c.in, typicalBeam(), false, reactions);
+        CheckOutcome out = RunCheck(c.in, typicalBeam(), false, kHinged);
         ASSERT_FALSE(out.failure) << out.failure->message;
         ASSERT_TRUE(out.bearing);
         EXPECT_NEAR(out.bearing->Rcm, c.Rcm, 1e-4);
@@ -102,9 +94,9 @@ TEST(BearingLength, HandComputedCases) {
 // An empty field, or no supports, leaves both texts as they are without the check.
 TEST(BearingLength, EmptyFieldLeavesTheTextsUnchanged) {
     const CheckOutcome plain = RunCheck(page("100", ""), typicalBeam(), false);
-    for (const auto& [Rcm90, reactions] :
-         {std::pair{"", typicalReactions()}, std::pair{"3,0", std::vector<SupportReaction>{}}}) {
-        const CheckOutcome out = RunCheck(page("100", Rcm90), typicalBeam(), false, reactions);
+    for (const auto& [Rcm90, supports] :
+         {std::pair{"", kHinged}, std::pair{"3,0", SchemeSupports{}}}) {
+        const CheckOutcome out = RunCheck(page("100", Rcm90), typicalBeam(), false, supports);
         ASSERT_FALSE(out.failure);
         EXPECT_FALSE(out.bearing);
         EXPECT_EQ(lines(out.shortText), lines(plain.shortText));
@@ -115,8 +107,7 @@ TEST(BearingLength, EmptyFieldLeavesTheTextsUnchanged) {
 TEST(BearingLength, ZeroNegativeOrNoNumberStopsTheRunAtTheField) {
     for (const char* text : {"0", "-1", "0,0", "abc"}) {
         SCOPED_TRACE(text);
-        const CheckOutcome out =
-            RunCheck(page("100", text), typicalBeam(), false, typicalReactions());
+        const CheckOutcome out = RunCheck(page("100", text), typicalBeam(), false, kHinged);
         ASSERT_TRUE(out.failure);
         EXPECT_EQ(out.failure->kind, ErrorKind::input);
         EXPECT_EQ(out.failure->field, InputField::bearing);

@@ -459,6 +459,22 @@ private slots:
         QCOMPARE(results()->document()->blockCount(), 33);
     }
 
+    // Off at start; on, the check carries the section's weight and says so: 1.1 * 420 kg/m3 *
+    // 0.1 m * 0.3 m = 13.86 kg/m, 450 + 13.86 * 36 / 8 = 512 kg*m.
+    void selfWeightIsAddedWhenChecked() {
+        state->Prolets = typicalBeam();
+        chooseSection(11, QStringLiteral("300"));
+        auto* box = child<QCheckBox>("cbSelfWeight");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(box->text(), QStringLiteral("Учитывать собственный вес балки"));
+        box->click();
+        click("BCalc");
+        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(results()->toPlainText().contains(
+            QStringLiteral("Собственный вес балки: q = 13,86 кг/мп, учтен в расчете.")));
+        QVERIFY(results()->toPlainText().contains(QStringLiteral("Mmax = 512 кг*м")));
+    }
+
     void simplifiedSchemeIsChosenByItsButton() {
         state->Prolets = typicalBeam();
         state->ProletsSimple = solve({"3"}, {{"0", "q", "100", "0", "3", ""}});
