@@ -102,10 +102,11 @@ StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char s
             "Gmax = " + G + " МПа < R = " + R + " МПа. По устойчивости сечение проходит. (1 ГПС).",
             "Gmax = " + G + " МПа > R = " + R +
                 " МПа. По устойчивости сечение не проходит. (1 ГПС).");
+    // the note on the restraint step belongs to the stability check above
+    w.stepFromLongestSpan(v);
     if (extras.bearing)
         w.bearingLines(*extras.bearing);
     w.selfWeight(extras.selfWeight);
-    w.stepFromLongestSpan(v);
     w.plain();
     w.heading("Коэффициенты условий работы");
     w.plain();

@@ -85,8 +85,9 @@ TEST(BearingLength, HandComputedCases) {
         }
         const std::string line = "Опора 2: R = 300 кг, требуемая длина опирания l ≥ " +
                                  std::to_string(int(c.l)) + " мм.";
-        // after the four checks of the short text, and in the long text
-        EXPECT_EQ(out.shortText.at(7).text, line);
+        // after the four checks of the short text and the note on the restraint step they
+        // took from the longest span, and in the long text
+        EXPECT_EQ(out.shortText.at(8).text, line);
         EXPECT_TRUE(hasLine(out.longText, line));
     }
 }

@@ -451,7 +451,7 @@ private slots:
         QTextDocument* doc = results()->document();
         QCOMPARE(doc->blockCount(), 35);
         for (int support : {1, 2})
-            QCOMPARE(doc->findBlockByNumber(5 + support).text(),
+            QCOMPARE(doc->findBlockByNumber(6 + support).text(),
                      QStringLiteral("Опора %1: R = 300 кг, требуемая длина опирания l ≥ 10 мм.")
                          .arg(support));
         child<QLineEdit>("leRsm")->clear();
