@@ -48,6 +48,18 @@ void BM_Selection(benchmark::State& state) {
 }
 BENCHMARK(BM_Selection)->Unit(benchmark::kMillisecond);
 
+// Every section solves the beam again with its own weight.
+void BM_SelectionSelfWeight(benchmark::State& state) {
+    const auto spans = tenSpanBeam();
+    DesignPageInput in = DefaultDesignPageInput(',');
+    in.selfWeight = true;
+    for (auto _ : state) {
+        SelectionOutcome out = RunSelection(in, spans, false);
+        benchmark::DoNotOptimize(out.assortment);
+    }
+}
+BENCHMARK(BM_SelectionSelfWeight)->Unit(benchmark::kMillisecond);
+
 // The same 168 moments of inertia, deflections only.
 void BM_Deflections168(benchmark::State& state) {
     const auto spans = tenSpanBeam();

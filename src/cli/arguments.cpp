@@ -77,10 +77,10 @@ Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
 namespace {
 
 const std::set<std::string> kDesignWithValue = {
-    "--decimal", "--grade", "--width",          "--height",  "--veneer",    "--limit",
-    "--yf",      "--lp",    "--responsibility", "--service", "--temp-band", "--t"};
+    "--decimal", "--grade",          "--width",   "--height",    "--veneer", "--limit", "--yf",
+    "--lp",      "--responsibility", "--service", "--temp-band", "--t",      "--rsm90"};
 const std::set<std::string> kDesignSwitches = {"--long-share-1", "--no-long-share-2", "--retardant",
-                                               "--simple"};
+                                               "--self-weight", "--simple"};
 
 // Position of `text` among `items`, or among the numbers 1..N; -1 when neither.
 template <std::size_t N>
@@ -152,6 +152,9 @@ Result<DesignPageInput> pageInput(const Options& o, char sep) {
     in.longShare1 = o.flags.count("--long-share-1") > 0;
     in.longShare2 = o.flags.count("--no-long-share-2") == 0;
     in.retardant = o.flags.count("--retardant") > 0;
+    // the bearing lengths only when asked for
+    in.bearingResistance = o.get("--rsm90", "");
+    in.selfWeight = o.flags.count("--self-weight") > 0;
     return in;
 }
 

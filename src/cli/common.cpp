@@ -50,6 +50,32 @@ void writeNodeKinds(JsonWriter& json, const std::vector<std::int32_t>& nodeKinds
     json.endArray();
 }
 
+void writeReactions(JsonWriter& json, const std::vector<SupportReaction>& reactions,
+                    const std::vector<float>* vertical) {
+    json.key("reactions");
+    json.beginArray();
+    for (std::size_t i = 0; i < reactions.size(); ++i) {
+        const SupportReaction& r = reactions[i];
+        json.beginObject();
+        json.key("node");
+        json.value(static_cast<int>(r.node));
+        json.key("x");
+        json.value(r.x);
+        json.key("R");
+        json.value(r.R);
+        if (vertical && i < vertical->size()) {
+            json.key("RVertical");
+            json.value((*vertical)[i]);
+        }
+        if (r.fixed) {
+            json.key("M");
+            json.value(r.M);
+        }
+        json.endObject();
+    }
+    json.endArray();
+}
+
 Status writeDeflection(JsonWriter& json, const std::vector<TProlet>& prolets, double E, double I) {
     auto d = ComputeMaxDeflection(prolets, E, I);
     if (!d)

@@ -40,6 +40,11 @@ Status writeDeflection(JsonWriter& json, const std::vector<TProlet>& prolets, do
 /// Writes "spans": [...] with kind, L, MLeft, MRight, xExtr, MExtr of every span.
 void writeSpans(JsonWriter& json, const std::vector<TProlet>& prolets);
 
+/// "reactions": every supported node's node index, x (m), R (kg) and, at a fixed end, M
+/// (kg*m); with `vertical` (one per reaction) also "RVertical", kg.
+void writeReactions(JsonWriter& json, const std::vector<SupportReaction>& reactions,
+                    const std::vector<float>* vertical = nullptr);
+
 /// Prints the message to stderr and returns the exit status of a failed command.
 int fail(const std::string& message);
 

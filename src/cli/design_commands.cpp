@@ -15,7 +15,8 @@ const char* const kDesignUsage =
     "  plankora-cli select [--simple] ФАЙЛ [параметры расчета]\n"
     "    параметры расчета: --grade ТИП --width ММ --height ММ --veneer ММ --limit L/N\n"
     "      --yf КОЭФ --lp М --responsibility 1|2|3 --service 1|2|3 --temp-band 1|2|3 --t С\n"
-    "      --long-share-1 --no-long-share-2 --retardant --decimal РАЗДЕЛИТЕЛЬ\n";
+    "      --long-share-1 --no-long-share-2 --retardant --self-weight --rsm90 МПа --decimal "
+    "РАЗДЕЛИТЕЛЬ\n";
 
 namespace {
 
@@ -130,13 +131,40 @@ void beginVerdict(JsonWriter& json, const char* name, float value, float capacit
     json.value(ok);
 }
 
+// "bearing": Rсм.90 as given, the design Rсм, and every support's reaction and length, mm.
+void writeBearing(JsonWriter& json, const BearingCheck& b) {
+    json.key("bearing");
+    json.beginObject();
+    writeNumber(json, "Rcm90", b.Rcm90);
+    writeNumber(json, "Rcm", b.Rcm);
+    json.key("supports");
+    json.beginArray();
+    for (const SupportBearing& s : b.supports) {
+        json.beginObject();
+        json.key("support");
+        json.value(s.support);
+        writeNumber(json, "R", s.R);
+        writeNumber(json, "l", s.l);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
 } // namespace
+
+SchemeSupports SupportsOf(const Prepared& prepared) {
+    if (prepared.simplified)
+        return {prepared.simpleSolution.nodeKinds, prepared.simpleSolution.cosAlpha};
+    return {prepared.solution.nodeKinds, 1.0};
+}
 
 int runCheck(const std::vector<std::string>& args) {
     auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    CheckOutcome out = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
+    CheckOutcome out =
+        RunCheck(prepared->input, prepared->prolets, prepared->simplified, SupportsOf(*prepared));
     if (out.failure)
         return fail(out.failure->message);
     const SectionCheck& c = out.check;
@@ -169,6 +197,8 @@ int runCheck(const std::vector<std::string>& args) {
     json.endObject();
     writeText(json, "shortText", out.shortText);
     writeText(json, "longText", out.longText);
+    if (out.bearing)
+        writeBearing(json, *out.bearing);
     json.endObject();
     return succeed(json);
 }
@@ -177,7 +207,8 @@ int runSelect(const std::vector<std::string>& args) {
     auto prepared = prepareDesignRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified);
+    SelectionOutcome out = RunSelection(prepared->input, prepared->prolets, prepared->simplified,
+                                        SupportsOf(*prepared).cosAlpha);
     if (out.failure)
         return fail(out.failure->message);
 

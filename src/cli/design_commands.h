@@ -1,6 +1,7 @@
 #pragma once
 #include "common.h"
 #include "designvalues.h"
+#include "sectioncheck.h"
 #include "simplescheme.h"
 
 #include <set>
@@ -20,6 +21,9 @@ struct Prepared {
     SimplePageTexts simplePage;    ///< the simplified scheme as read (--simple only)
     SimpleSolution simpleSolution; ///< its solution
 };
+
+/// The node kinds and the inclination of the scheme a run uses.
+SchemeSupports SupportsOf(const Prepared& prepared);
 
 /// Reads FILE and the design options (plus `moreWithValue` and `moreSwitches`) and solves
 /// the scheme; the message of the first failure otherwise.

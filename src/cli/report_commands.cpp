@@ -95,7 +95,8 @@ int runReport(const std::vector<std::string>& args) {
     auto prepared = prepareReportRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    CheckOutcome check = RunCheck(prepared->input, prepared->prolets, prepared->simplified);
+    CheckOutcome check =
+        RunCheck(prepared->input, prepared->prolets, prepared->simplified, SupportsOf(*prepared));
     if (check.failure)
         return fail(check.failure->message);
     OffscreenGui gui;
@@ -103,8 +104,12 @@ int runReport(const std::vector<std::string>& args) {
     if (prepared->simplified) {
         in.picture = ui::SimpleSchemeReportPicture(prepared->simplePage);
         in.simpleInputs = SimpleInputRows(prepared->simplePage, prepared->simpleSolution);
+        in.reactions =
+            SimpleReactionsTable(prepared->simpleSolution, prepared->simplePage.decimalSeparator);
     } else {
         in.loads = RowsWithNotes(prepared->solution, prepared->scheme.loads);
+        in.reactions =
+            GeneralReactionsTable(prepared->solution.reactions, prepared->scheme.decimalSeparator);
         in.picture = ui::GeneralSchemeReportPicture(prepared->scheme, prepared->solution);
     }
     in.text = std::move(check.longText);
@@ -119,8 +124,8 @@ int runReportSelection(const std::vector<std::string>& args) {
     auto prepared = prepareReportRun(args);
     if (!prepared)
         return fail(prepared.error().message);
-    SelectionOutcome selection =
-        RunSelection(prepared->input, prepared->prolets, prepared->simplified);
+    SelectionOutcome selection = RunSelection(prepared->input, prepared->prolets,
+                                              prepared->simplified, SupportsOf(*prepared).cosAlpha);
     if (selection.failure)
         return fail(selection.failure->message);
     OffscreenGui gui;

@@ -70,6 +70,8 @@ int runSolveSimple(const std::vector<std::string>& args) {
         if (Status d = writeDeflection(json, s.prolets, a->E, a->I); !d)
             return fail(d.error().message);
     }
+    if (solved) // R across the beam axis, RVertical its vertical equivalent
+        writeReactions(json, s.reactions, &s.verticalReactions);
     json.endObject();
     return succeed(json);
 }

@@ -59,6 +59,8 @@ int runSolve(const std::vector<std::string>& args) {
         if (Status d = writeDeflection(json, s.prolets, a->E, a->I); !d)
             return fail(d.error().message);
     }
+    if (!s.refused)
+        writeReactions(json, s.reactions);
     json.endObject();
     return succeed(json);
 }

@@ -46,6 +46,7 @@ DesignPageInput DefaultDesignPageInput(char sep) {
     in.decimalSeparator = sep;
     in.veneer = formatGeneral(3.2, 15, sep);
     in.loadFactor = formatGeneral(0.9, 15, sep);
+    in.bearingResistance = formatFixed(3.0, 1, sep);
     return in;
 }
 

@@ -43,13 +43,17 @@ struct DesignPageInput {
     bool longShare1 = false;        ///< long-term share over 80 %, first limit state
     bool longShare2 = true;         ///< the same, second limit state
     bool retardant = false;         ///< deep pressure impregnation with fire retardants
+    /// Rсм.90, MPa, crushing across the grain at the supports, as typed; empty: no bearing
+    /// lengths are computed.
+    std::string bearingResistance;
+    bool selfWeight = false; ///< the beam's own weight is added to the loads
     char decimalSeparator = ',';
 
     bool operator==(const DesignPageInput&) const = default;
 };
 
 /// The page as it starts: the defaults above, the veneer thickness 3.2 mm and the load
-/// factor 0.9 written in general notation with `sep`.
+/// factor 0.9 written in general notation with `sep`, Rсм.90 3.0 MPa with one decimal.
 DesignPageInput DefaultDesignPageInput(char sep);
 
 /// What one run derives from the page (symbols as the results texts print them).
@@ -84,6 +88,7 @@ enum class InputField : int {
     loadFactor,    ///< factor from the first to the second limit state
     restraintStep, ///< Lp
     temperature,   ///< t, read only in the middle temperature band
+    bearing,       ///< Rсм.90, read when not empty
 };
 
 /// The outcome of reading the page. The window keeps `MaxM`/`MaxQ` and the filled-in

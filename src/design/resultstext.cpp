@@ -44,6 +44,19 @@ public:
             plain("Шаг раскрепления Lp принят равным длине наибольшего пролета.");
     }
 
+    // One line per support: its reaction and the bearing length it needs.
+    void bearingLines(const BearingCheck& b) {
+        for (const SupportBearing& s : b.supports)
+            plain("Опора " + std::to_string(s.support) + ": R = " + F(s.R, 0) +
+                  " кг, требуемая длина опирания l ≥ " + F(s.l, 0) + " мм.");
+    }
+
+    // Said only when the beam's own weight was added to the loads.
+    void selfWeight(float q) {
+        if (q > 0)
+            plain("Собственный вес балки: q = " + F(q, 2) + " кг/мп, учтен в расчете.");
+    }
+
     void geometry(const SectionCheck& c) {
         plain("Момент сопротивления сечения, W = " + F(c.W, 1) + " см3.");
         plain("Момент инерции сечения, I = " + F(c.I, 1) + " см4.");
@@ -57,7 +70,8 @@ private:
 
 } // namespace
 
-StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char sep) {
+StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char sep,
+                            const CheckExtras& extras) {
     Writer w(sep);
     auto verdict = [&](bool ok, std::string passing, std::string failing) {
         if (ok)
@@ -88,7 +102,11 @@ StyledText ShortResultsText(const DesignValues& v, const SectionCheck& c, char s
             "Gmax = " + G + " МПа < R = " + R + " МПа. По устойчивости сечение проходит. (1 ГПС).",
             "Gmax = " + G + " МПа > R = " + R +
                 " МПа. По устойчивости сечение не проходит. (1 ГПС).");
+    // the note on the restraint step belongs to the stability check above
     w.stepFromLongestSpan(v);
+    if (extras.bearing)
+        w.bearingLines(*extras.bearing);
+    w.selfWeight(extras.selfWeight);
     w.plain();
     w.heading("Коэффициенты условий работы");
     w.plain();
@@ -120,7 +138,7 @@ template <typename Table> std::string item(const Table& table, int index) {
 
 // What the user entered: material, section, limits and the service conditions.
 void inputData(Writer& w, const DesignPageInput& in, const std::string& restraintStepText,
-               const DesignValues& v, const SectionCheck& c) {
+               const DesignValues& v, const SectionCheck& c, float selfWeight) {
     w.heading("Исходные данные.");
     w.plain();
     w.plain("Тип материала Plankora - " + item(kGradeCodes, in.grade) + ".");
@@ -147,6 +165,7 @@ void inputData(Writer& w, const DesignPageInput& in, const std::string& restrain
     if (in.longShare1)
         w.plain("Напряжения от постоянных и временных длительных нагрузок составляют свыше 80% от "
                 "напряжения от суммарных нагрузок.");
+    w.selfWeight(selfWeight);
     w.geometry(c);
     w.plain();
 }
@@ -236,6 +255,17 @@ void deflectionCheck(Writer& w, const SectionCheck& c) {
     w.plain();
 }
 
+void bearingCheck(Writer& w, const BearingCheck& b) {
+    w.heading("Расчет на смятие поперек волокон на опорах.");
+    w.plain();
+    w.plain("Расчетное сопротивление смятию поперек волокон Rсм = Rсм.90*mв*mт*mд*ma/Yh = " +
+            w.F(b.Rcm, 2) + " МПа (при Rсм.90 = " + w.F(b.Rcm90, 2) + " МПа).");
+    w.plain("Требуемая длина опирания определяется по формуле l = R/(b*Rсм), с округлением до "
+            "целого миллиметра в большую сторону.");
+    w.bearingLines(b);
+    w.plain();
+}
+
 void references(Writer& w) {
     w.heading("Литература.");
     w.plain();
@@ -248,14 +278,17 @@ void references(Writer& w) {
 } // namespace
 
 StyledText LongResultsText(const DesignPageInput& in, const std::string& restraintStepText,
-                           const DesignValues& v, const SectionCheck& c) {
+                           const DesignValues& v, const SectionCheck& c,
+                           const CheckExtras& extras) {
     Writer w(in.decimalSeparator);
-    inputData(w, in, restraintStepText, v, c);
+    inputData(w, in, restraintStepText, v, c, extras.selfWeight);
     designProperties(w, v, c);
     bendingCheck(w, c);
     shearCheck(w, c);
     stabilityCheck(w, c);
     deflectionCheck(w, c);
+    if (extras.bearing)
+        bearingCheck(w, *extras.bearing);
     references(w);
     return w.take();
 }

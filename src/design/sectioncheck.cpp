@@ -1,7 +1,9 @@
 #include "sectioncheck.h"
 
 #include "numtext.h"
+#include "selfweight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -60,6 +62,26 @@ Result<SectionCheck> CheckSection(const DesignValues& v, const Result<BendingExt
     return c;
 }
 
+Result<BearingCheck> CheckBearing(const DesignValues& v, float b, float Rcm90,
+                                  const std::vector<SupportReaction>& reactions) {
+    BearingCheck out;
+    out.Rcm90 = Rcm90;
+    const double Rcm = static_cast<double>(Rcm90) * v.mV * v.mT * v.mD1 * v.mA / v.Yh; // MPa
+    out.Rcm = static_cast<float>(Rcm);
+    for (std::size_t i = 0; i < reactions.size(); ++i) {
+        // kg / (cm * 10 kg/cm2) gives cm, times 10 for mm; the last part of a millimetre
+        // counts, a rounding error of the division does not
+        const double l = std::fabs(static_cast<double>(reactions[i].R)) / (b * Rcm);
+        const float whole = static_cast<float>(std::ceil(l - 1e-6));
+        if (!allFinite({reactions[i].R, whole}))
+            return Error{ErrorKind::range, kOutOfRangeMessage};
+        out.supports.push_back({static_cast<int>(i + 1), reactions[i].R, std::max(whole, 0.0f)});
+    }
+    if (!allFinite({out.Rcm}) || !(out.Rcm > 0))
+        return Error{ErrorKind::range, kOutOfRangeMessage};
+    return out;
+}
+
 void JudgeSection(SectionCheck& c) {
     c.bendingOk = !(c.MaxM > c.Mcap);
     c.shearOk = !(c.MaxQ > c.Qcap);
@@ -98,10 +120,72 @@ std::optional<Error> ReadRunInputs(const DesignPageInput& in, const std::vector<
     return ReadLoadFactorAndStep(in, read);
 }
 
-CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& prolets,
-                      bool simplified) {
+namespace {
+
+// Rсм.90 of the page: nothing for an empty field, an error for a text that is not a number
+// or a value of 0 or less.
+Result<std::optional<float>> readBearingResistance(const DesignPageInput& in) {
+    if (in.bearingResistance.empty())
+        return std::optional<float>{};
+    auto value = parseFloat(in.bearingResistance, in.decimalSeparator);
+    if (!value)
+        return Error{ErrorKind::input, value.error().message, InputField::bearing};
+    if (!(*value > 0))
+        return Error{ErrorKind::input,
+                     "Расчетное сопротивление смятию поперек волокон Rсм.90 должно быть больше "
+                     "нуля.",
+                     InputField::bearing};
+    return std::optional<float>{*value};
+}
+
+} // namespace
+
+namespace {
+
+// The spans of a run with the beam's own weight, when the page asks for it, and the design
+// values and forces read again over them; `q` gets the weight, kg/m, 0 when off.
+std::optional<Error> addSelfWeight(const DesignPageInput& in, bool simplified, double cosAlpha,
+                                   SectionInput section, float b, float h,
+                                   std::vector<TProlet>& prolets, DesignRead& read, float& q) {
+    q = 0;
+    if (!in.selfWeight)
+        return std::nullopt;
+    q = static_cast<float>(SelfWeightLoad(b, h) * cosAlpha);
+    if (Status solved = AddSelfWeight(prolets, q, simplified); !solved)
+        return solved.error();
+    return ReadRunInputs(in, prolets, simplified, section, read);
+}
+
+std::optional<Error> checkBearing(const std::optional<float>& Rcm90,
+                                  const std::vector<TProlet>& prolets,
+                                  const SchemeSupports& supports, CheckOutcome& out) {
+    if (!Rcm90 || supports.nodeKinds.empty())
+        return std::nullopt;
+    auto bearing = CheckBearing(out.read.values, out.read.b, *Rcm90,
+                                SupportReactions(prolets, supports.nodeKinds));
+    if (!bearing)
+        return bearing.error();
+    if (!bearing->supports.empty())
+        out.bearing = *bearing;
+    return std::nullopt;
+}
+
+} // namespace
+
+CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& userSpans,
+                      bool simplified, const SchemeSupports& supports) {
     CheckOutcome out;
-    out.failure = ReadRunInputs(in, prolets, simplified, SectionInput::read, out.read);
+    out.failure = ReadRunInputs(in, userSpans, simplified, SectionInput::read, out.read);
+    if (out.failure)
+        return out;
+    auto Rcm90 = readBearingResistance(in);
+    if (!Rcm90) {
+        out.failure = Rcm90.error();
+        return out;
+    }
+    std::vector<TProlet> prolets = userSpans;
+    out.failure = addSelfWeight(in, simplified, supports.cosAlpha, SectionInput::read, out.read.b,
+                                out.read.h, prolets, out.read, out.selfWeight);
     if (out.failure)
         return out;
     auto check = CheckSection(out.read.values, LargestBendingDeflection(prolets), out.read.MaxM,
@@ -111,8 +195,13 @@ CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& pro
         return out;
     }
     out.check = *check;
-    out.shortText = ShortResultsText(out.read.values, out.check, in.decimalSeparator);
-    out.longText = LongResultsText(in, out.read.restraintStepText, out.read.values, out.check);
+    out.failure = checkBearing(*Rcm90, prolets, supports, out);
+    if (out.failure)
+        return out;
+    const CheckExtras extras{out.bearing ? &*out.bearing : nullptr, out.selfWeight};
+    out.shortText = ShortResultsText(out.read.values, out.check, in.decimalSeparator, extras);
+    out.longText =
+        LongResultsText(in, out.read.restraintStepText, out.read.values, out.check, extras);
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "deflection.h"
 #include "designvalues.h"
+#include "reactions.h"
 #include "result.h"
 #include "styledtext.h"
 
@@ -42,6 +43,26 @@ struct SectionCheck {
     bool stabilityEnsured = false; ///< sigma < R, the stricter verdict of the long text
 };
 
+/// The bearing a support needs so that its reaction does not crush the beam across the grain.
+struct SupportBearing {
+    int support = 0; ///< 1-based, left to right
+    float R = 0;     ///< kg, the reaction (across the axis for a rafter)
+    float l = 0;     ///< mm, required bearing length, whole millimetres
+};
+
+/// The bearing check of a section: the design resistance and every support's length.
+struct BearingCheck {
+    float Rcm90 = 0; ///< MPa, as entered
+    float Rcm = 0;   ///< MPa, Rсм.90 mв mт mд ma / Yh
+    std::vector<SupportBearing> supports;
+};
+
+/// The required bearing length of every reaction on a section b cm wide:
+/// l >= |R| / (b Rсм.90 mв mт mд ma / Yh), rounded up to whole millimetres (1 MPa taken as
+/// 10 kg/cm2, as in the other checks). Fails when a quantity leaves the range of numbers.
+Result<BearingCheck> CheckBearing(const DesignValues& values, float b, float Rcm90,
+                                  const std::vector<SupportReaction>& reactions);
+
 /// Checks the section b x h (cm) with the run's design values (kYf and Lp filled in), forces,
 /// and the largest bending deflection of the span list (which any section scales by its own
 /// stiffness). Fails when the deflection cannot be computed or a quantity leaves the range of
@@ -62,8 +83,10 @@ struct CheckOutcome {
     DesignRead read;              ///< forces and the filled restraint step, kept always
     std::optional<Error> failure; ///< set: nothing below is meaningful
     SectionCheck check;
-    StyledText shortText; ///< the results box
-    StyledText longText;  ///< the calculation report's text
+    StyledText shortText;                ///< the results box
+    StyledText longText;                 ///< the calculation report's text
+    std::optional<BearingCheck> bearing; ///< set when Rсм.90 was given and supports exist
+    float selfWeight = 0;                ///< kg/m added to every span, 0 when the option is off
 };
 
 /// Whether a run reads the section's width and height: a check does, a selection takes every
@@ -76,15 +99,34 @@ std::optional<Error> ReadRunInputs(const DesignPageInput& input,
                                    const std::vector<TProlet>& prolets, bool simplified,
                                    SectionInput section, DesignRead& read);
 
-CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
-                      bool simplified);
+/// What a run knows of the checked scheme besides its spans.
+struct SchemeSupports {
+    std::vector<std::int32_t> nodeKinds; ///< one more than spans; none: no reactions known
+    double cosAlpha = 1;                 ///< of a rafter: its own weight acts across the axis
+};
 
-/// The short results text of a check.
-StyledText ShortResultsText(const DesignValues& values, const SectionCheck& check, char sep);
+/// A check run. With the node kinds of the checked scheme and a Rсм.90 on the page, also the
+/// required bearing length at every support, after the four checks in both texts; a Rсм.90
+/// that is not empty is read whatever the supports: 0 or less stops the run. With the page's
+/// self-weight on, the section's own weight (times cosAlpha) is added to every span first.
+CheckOutcome RunCheck(const DesignPageInput& input, const std::vector<TProlet>& prolets,
+                      bool simplified, const SchemeSupports& supports = {});
+
+/// What a check adds to the texts besides the four checks.
+struct CheckExtras {
+    const BearingCheck* bearing = nullptr; ///< one line per support
+    float selfWeight = 0;                  ///< kg/m; the line on it when greater than 0
+};
+
+/// The short results text of a check; with `extras`, their lines after the four checks.
+StyledText ShortResultsText(const DesignValues& values, const SectionCheck& check, char sep,
+                            const CheckExtras& extras = {});
 
 /// The long, step-by-step text of a check; `restraintStepText` is the Lp field's text as it
-/// stands after the run.
+/// stands after the run. With a bearing check, a section on the bearing at the supports after
+/// the deflection check; with a self-weight, its line after the input data.
 StyledText LongResultsText(const DesignPageInput& input, const std::string& restraintStepText,
-                           const DesignValues& values, const SectionCheck& check);
+                           const DesignValues& values, const SectionCheck& check,
+                           const CheckExtras& extras = {});
 
 } // namespace plankora

@@ -18,8 +18,9 @@ struct SelectionOutcome {
 
 /// Checks every section of the assortment over the chosen span list with the page's inputs
 /// (the width and the height fields are not read). A section gets the verdicts a check run
-/// of the same width and height gives.
+/// of the same width and height gives. With the self-weight on, every section carries its own
+/// weight (times `cosAlpha`, across a rafter's axis) on a solve of its own.
 SelectionOutcome RunSelection(const DesignPageInput& input, const std::vector<TProlet>& prolets,
-                              bool simplified);
+                              bool simplified, double cosAlpha = 1);
 
 } // namespace plankora

@@ -140,6 +140,7 @@ Result<GeneralSolution> SolveGeneralScheme(const GeneralSchemeInput& in) {
     if (Status solved = SolveSpans(s.prolets); !solved)
         return solved.error();
     findMaxima(s);
+    s.reactions = SupportReactions(s.prolets, s.nodeKinds);
     return s;
 }
 

@@ -3,6 +3,7 @@
 /// Solution of the general scheme from the texts of its page.
 
 #include "beam.h"
+#include "reactions.h"
 #include "result.h"
 
 #include <string>
@@ -35,6 +36,8 @@ struct GeneralSolution {
     float MaxMPos = 0;
     float MaxMNeg = 0; ///< absolute value
     float MaxQ = 0;
+    /// Every supported node's reaction, left to right; empty when refused.
+    std::vector<SupportReaction> reactions;
 };
 
 /// Builds the spans, distributes the loads, solves and finds the maxima. Errors: a text

@@ -233,6 +233,14 @@ SimpleSolution SolveSimpleScheme(const SimplePageTexts& page) {
     s.MaxQ = largest.Q;
     s.labM = "Максимальный момент = " + formatFixed(largest.M, 0, sep) + " кг*м.";
     s.labQ = "Максимальная поперечная сила = " + formatFixed(largest.Q, 0, sep) + " кг.";
+    s.reactions = SupportReactions(s.prolets, s.nodeKinds);
+    s.cosAlpha = incl.c;
+    for (const SupportReaction& r : s.reactions) {
+        const float vertical = static_cast<float>(static_cast<double>(r.R) / incl.c);
+        if (!std::isfinite(vertical))
+            return abandoned();
+        s.verticalReactions.push_back(vertical);
+    }
     return s;
 }
 

@@ -5,6 +5,7 @@
 /// beam's inclined length.
 
 #include "beam.h"
+#include "reactions.h"
 #include "result.h"
 
 #include <array>
@@ -66,6 +67,12 @@ struct SimpleSolution {
     float MaxQ = 0;                      ///< kg, largest |shear| on both sides of them
     std::string labM;
     std::string labQ;
+    /// Every support's reaction across the beam axis (kg, against the load positive), left
+    /// to right, as the members give it.
+    std::vector<SupportReaction> reactions;
+    /// The vertical equivalent of each of `reactions`: R / cos(alpha), kg.
+    std::vector<float> verticalReactions;
+    float cosAlpha = 1; ///< of the inclination the members were solved at
 };
 
 /// The text labM shows when a member would be longer than the solver takes.

@@ -123,20 +123,8 @@ bool allFinite(const SectionCheck& c) {
     return true;
 }
 
-// A table of the given column widths, pt, with its header row centred.
-template <std::size_t N>
-Table headedTable(const float (&widths)[N], const char* const (&header)[N]) {
-    Table t;
-    t.columnWidths.assign(std::begin(widths), std::end(widths));
-    std::vector<TableCell> cells;
-    for (const char* text : header)
-        cells.push_back({text, Alignment::centre});
-    t.rows.push_back(std::move(cells));
-    return t;
-}
-
 Table loadTable(const std::vector<LoadRow>& loads) {
-    Table t = headedTable(kReportColumnWidths, kReportTableHeader);
+    Table t = HeadedTable(kReportColumnWidths, kReportTableHeader);
     int k = 0;
     for (const LoadRow& row : loads) {
         ++k;
@@ -151,7 +139,7 @@ Table loadTable(const std::vector<LoadRow>& loads) {
 }
 
 Table inputsTable(const std::vector<InputRow>& inputs) {
-    Table t = headedTable(kInputsColumnWidths, kInputsTableHeader);
+    Table t = HeadedTable(kInputsColumnWidths, kInputsTableHeader);
     for (const InputRow& row : inputs)
         t.rows.push_back({{row.parameter, Alignment::left}, {row.value, Alignment::centre}});
     return t;
@@ -161,6 +149,17 @@ Table inputsTable(const std::vector<InputRow>& inputs) {
 void typeLine(Typist& t, const char* text) {
     t.type(text);
     t.paragraphEnd();
+    t.paragraphEnd();
+}
+
+// A table under its bold underlined heading, an empty paragraph after it.
+void typeTable(Typist& t, const char* heading, Table table) {
+    t.format.underline = true;
+    t.format.bold = true;
+    typeLine(t, heading);
+    t.format.bold = false;
+    t.format.underline = false;
+    t.table(std::move(table));
     t.paragraphEnd();
 }
 
@@ -201,14 +200,10 @@ Result<ReportDocument> BuildCalculationReport(const CalculationReportInput& in) 
     if (!in.simpleInputs)
         typeLine(t, kReportDiagramCaption);
 
-    t.format.underline = true;
-    t.format.bold = true;
-    typeLine(t, in.simpleInputs ? kReportInputsHeading : kReportLoadsHeading);
-    t.format.bold = false;
-    t.format.underline = false;
-
-    t.table(in.simpleInputs ? inputsTable(*in.simpleInputs) : loadTable(in.loads));
-    t.paragraphEnd();
+    typeTable(t, in.simpleInputs ? kReportInputsHeading : kReportLoadsHeading,
+              in.simpleInputs ? inputsTable(*in.simpleInputs) : loadTable(in.loads));
+    if (in.reactions)
+        typeTable(t, kReportReactionsHeading, *in.reactions);
     t.paste(in.text);
     return t.finish();
 }

@@ -5,6 +5,7 @@
 
 #include "beam.h"
 #include "document.h"
+#include "reactionstable.h"
 #include "result.h"
 #include "schemeinputs.h"
 #include "sectioncheck.h"
@@ -23,6 +24,8 @@ struct CalculationReportInput {
     std::vector<LoadRow> loads; ///< the load table's rows in table order, texts as shown
     /// The simplified scheme's inputs table, for a check made on that scheme.
     std::optional<std::vector<InputRow>> simpleInputs;
+    /// The table of support reactions, after the load or inputs table; none when not set.
+    std::optional<Table> reactions;
     StyledText text;    ///< the long results text of the last check
     SectionCheck check; ///< the numbers that text was written from
 };

@@ -66,7 +66,7 @@ DesignPage::DesignPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     // The results box and the selection chart share one place; the check shows the first.
     Image6->image().fill(Qt::white); // blank until the first selection
 
-    for (QWidget* field : std::initializer_list<QWidget*>{cbB, cbH, leYf, leShpon, leLp})
+    for (QWidget* field : std::initializer_list<QWidget*>{cbB, cbH, leYf, leShpon, leLp, leRsm})
         keyFilter.install(field);
     // a click on the caption of an option toggles its box
     for (QLabel* caption : {Label12, Label22, Label14})
@@ -115,11 +115,11 @@ void DesignPage::connectInputEdits() {
         connect(size, &QComboBox::editTextChanged, this, sectionEdited);
     for (QComboBox* list : {cbType, cbProgib, cbKlOtv})
         connect(list, &QComboBox::currentIndexChanged, this, edited);
-    for (QLineEdit* field : {leShpon, leYf, leLp, let})
+    for (QLineEdit* field : {leShpon, leYf, leLp, let, leRsm})
         connect(field, &QLineEdit::textChanged, this, edited);
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
              rbKlas1, rbKlas2, rbKlas3, rbTemp1, rbTemp2, rbTemp3, cbPress, cbPress2, cbAntipiren,
-             rbCalc1, rbCalc2})
+             rbCalc1, rbCalc2, cbSelfWeight})
         connect(option, &QAbstractButton::toggled, this, edited);
     // Whatever the user does to the restraint step makes it the user's own.
     connect(leLp, &QLineEdit::textEdited, this, [this] { m_stepFilled = false; });
@@ -154,6 +154,8 @@ DesignPageInput DesignPage::input() const {
     in.longShare1 = cbPress->isChecked();
     in.longShare2 = cbPress2->isChecked();
     in.retardant = cbAntipiren->isChecked();
+    in.bearingResistance = leRsm->text().toStdString();
+    in.selfWeight = cbSelfWeight->isChecked();
     in.decimalSeparator = userDecimalSeparator();
     return in;
 }
@@ -189,6 +191,8 @@ void DesignPage::showInput(const DesignPageInput& in) {
     cbPress->setChecked(in.longShare1);
     cbPress2->setChecked(in.longShare2);
     cbAntipiren->setChecked(in.retardant);
+    leRsm->setText(qs(in.bearingResistance));
+    cbSelfWeight->setChecked(in.selfWeight);
 }
 
 const QImage& DesignPage::chart() const {
@@ -197,6 +201,12 @@ const QImage& DesignPage::chart() const {
 
 const std::vector<TProlet>& DesignPage::chosenSpans() const {
     return rbCalc1->isChecked() ? m_state.Prolets : m_state.ProletsSimple;
+}
+
+SchemeSupports DesignPage::chosenSupports() const {
+    if (rbCalc1->isChecked())
+        return {m_state.NodeKinds, 1.0};
+    return {m_state.NodeKindsSimple, m_state.CosAlphaSimple};
 }
 
 DesignPageInput DesignPage::runInput() const {
@@ -239,6 +249,8 @@ QWidget* DesignPage::control(InputField field) const {
         return leLp;
     case InputField::temperature:
         return let;
+    case InputField::bearing:
+        return leRsm;
     case InputField::none:
         break;
     }
@@ -257,7 +269,7 @@ void DesignPage::BCalcClick() {
     if (simpleSchemeRefused())
         return;
     const bool simplified = !rbCalc1->isChecked();
-    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified);
+    CheckOutcome out = RunCheck(runInput(), chosenSpans(), simplified, chosenSupports());
     if (!takeRead(out.read, out.failure))
         return;
 
@@ -278,7 +290,8 @@ void DesignPage::bPodborClick() {
     if (simpleSchemeRefused())
         return;
     const bool simplified = !rbCalc1->isChecked();
-    SelectionOutcome out = RunSelection(runInput(), chosenSpans(), simplified);
+    SelectionOutcome out =
+        RunSelection(runInput(), chosenSpans(), simplified, chosenSupports().cosAlpha);
     if (!takeRead(out.read, out.failure))
         return;
 

@@ -73,6 +73,8 @@ private:
     /// Every input whose change ends the validity of the last check or selection.
     void connectInputEdits();
     const std::vector<TProlet>& chosenSpans() const;
+    /// The node kinds and the inclination of the chosen scheme.
+    SchemeSupports chosenSupports() const;
     /// With "Упрощенная схема" chosen and that scheme refused, says why; true then.
     bool simpleSchemeRefused();
     /// The inputs of a run: a restraint step the program filled in is handed over empty, so

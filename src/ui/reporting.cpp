@@ -78,10 +78,13 @@ void Reporting::addCheckedScheme(CalculationReportInput& in) const {
         const SimplePageTexts page = m_simple.pageTexts();
         in.picture = SimpleSchemeReportPicture(page);
         in.simpleInputs = SimpleInputRows(page, m_simple.solvedScheme());
+        in.reactions = SimpleReactionsTable(m_simple.solvedScheme(), page.decimalSeparator);
         return;
     }
     in.picture = GeneralSchemeReportPicture(m_general.solvedScheme(), m_general.solution());
     in.loads = RowsWithNotes(m_general.solution(), m_general.solvedScheme().loads);
+    in.reactions = GeneralReactionsTable(m_general.solution().reactions,
+                                         m_general.solvedScheme().decimalSeparator);
 }
 
 ReportDocument Reporting::selectionReport() const {

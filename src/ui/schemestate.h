@@ -21,8 +21,9 @@ struct SchemeState {
     std::vector<std::int32_t> NodeKinds;
     std::vector<TProlet> ProletsSimple; ///< simplified scheme
     std::vector<std::int32_t> NodeKindsSimple;
-    float MaxM = 0;    ///< kg*m, of whichever scheme was solved or checked last
-    float MaxMNeg = 0; ///< |most negative moment| of the last general solve
+    float CosAlphaSimple = 1; ///< of the inclination the simplified scheme was solved at
+    float MaxM = 0;           ///< kg*m, of whichever scheme was solved or checked last
+    float MaxMNeg = 0;        ///< |most negative moment| of the last general solve
     float MaxMPos = 0;
     float MaxQ = 0; ///< kg
     /// Why the simplified page's last run refused its scheme (an angle out of range, too

@@ -240,6 +240,7 @@ void SimplePage::SolveSimpleScheme() {
     // numbers of an earlier scheme behind, so a design check asks for a scheme instead.
     m_state.ProletsSimple = s.prolets;
     m_state.NodeKindsSimple = s.nodeKinds;
+    m_state.CosAlphaSimple = s.cosAlpha;
     m_state.storeMaxima(s.MaxM, s.MaxQ);
     m_state.SimpleRefusal = s.outcome == SimpleOutcome::Refused ? s.labM : std::string();
     labM->setText(QString::fromStdString(s.labM));

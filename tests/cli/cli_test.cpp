@@ -135,3 +135,18 @@ TEST(CliLinks, LoadsNoQtLibrary) {
     EXPECT_TRUE(contains(run.out, "libc.so")) << run.out; // the list was printed
     EXPECT_FALSE(contains(run.out, "libQt")) << run.out;
 }
+
+TEST(CliSolve, SupportReactionsFollowTheOtherKeys) {
+    // propped cantilever of 6 m under 100 kg/m: 375 kg and -450 kg*m at the fixed end, 225 kg
+    // at the hinge; a refused scheme has no reactions
+    auto run =
+        runCli({"solve", schemeFile({"1", "0", "q", "100", "0", "6", "", "1", "6", "1", "0"}),
+                "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"MaxQ\":375,\"reactions\":[{\"node\":0,\"x\":0,\"R\":375,"
+                                  "\"M\":-450},{\"node\":1,\"x\":6,\"R\":225}]}"))
+        << run.out;
+    run = runCli({"solve", schemeFile({"0", "1", "3", "0", "2"}), "--decimal", ","});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(contains(run.out, "reactions")) << run.out;
+}

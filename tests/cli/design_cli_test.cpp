@@ -33,6 +33,7 @@ TEST(CliCheck, TheEverydayBeamPassesEveryCheck) {
     EXPECT_TRUE(contains(run.out, "\"capacity\":30,\"ok\":true,\"span\":0,\"x\":3"));
     EXPECT_TRUE(contains(run.out, "\"stability\":{"));
     EXPECT_EQ(occurrences(run.out, "\"ok\":true"), 4);
+    EXPECT_FALSE(contains(run.out, "опирания")) << "no Rсм.90, no bearing lengths";
     EXPECT_TRUE(contains(run.out, "{\"style\":\"plain\",\"text\":\"fmax = 6 мм < f = 30 мм. По "
                                   "прогибам сечение проходит. (2 ГПС).\"}"));
     EXPECT_TRUE(contains(run.out, "{\"style\":\"heading\",\"text\":\"Результаты\"}"));
@@ -62,6 +63,16 @@ TEST(CliCheck, OptionsAreTheFieldsTexts) {
         {{"--long-share-1", "--no-long-share-2", "--retardant", "--decimal", ","},
          {"(1 ГПС), mд = 0,800.", "(2 ГПС), mд = 1,000.", "ma = 0,900.",
           "Элемент подвергнут глубокой пропитке", "составляют свыше 80%"}},
+        // 300 kg / (10 cm * 2.5 MPa * 0.9) = 13.3 mm at each support
+        {{"--rsm90", "2,5", "--service", "2", "--decimal", ","},
+         {"Опора 1: R = 300 кг, требуемая длина опирания l ≥ 14 мм.",
+          "Опора 2: R = 300 кг, требуемая длина опирания l ≥ 14 мм.",
+          "\"bearing\":{\"Rcm90\":2.5,\"Rcm\":2.25,\"supports\":[{\"support\":1,\"R\":300,"
+          "\"l\":14},"}},
+        // 1.1 * 420 kg/m3 * 0.1 m * 0.3 m; 450 + 13.86 * 36 / 8 = 512 kg*m
+        {{"--self-weight", "--decimal", ","},
+         {"Собственный вес балки: q = 13,86 кг/мп, учтен в расчете.",
+          "\"bending\":{\"value\":512.3"}},
         {{"--lp", "3", "--yf", "1", "--decimal", ","},
          {"Шаг раскрепления из плоскости - 3 м.", "(при Lp = 3,00 м)",
           "Коэффициент перевода нагрузок из 1 ГПС во 2 ГПС - 1."}},
@@ -87,6 +98,12 @@ TEST(CliSelect, EverySectionWithItsFlags) {
                                   "true,\"stabilityOk\":true,\"deflectionOk\":true,\"class\":"
                                   "\"passes\"}"));
     EXPECT_TRUE(contains(run.out, "{\"width\":100,\"height\":1250,"));
+
+    // each section carrying its own weight, some verdicts change
+    auto weighed = runCli({"select", typicalBeamFile(), "--self-weight", "--decimal", ","});
+    ASSERT_EQ(weighed.status, 0) << weighed.err;
+    EXPECT_EQ(occurrences(weighed.out, "\"width\":"), 168);
+    EXPECT_NE(weighed.out, run.out);
 }
 
 TEST(CliDesign, FailuresGoToStderr) {
@@ -104,6 +121,8 @@ TEST(CliDesign, FailuresGoToStderr) {
         {{"select", beam, "--temp-band", "2", "--t", "51", "--decimal", ","},
          "Задайте температуру в диапазоне от 35 до 50 градусов Цельсия."},
         {{"check", beam, "--veneer", "3.2", "--decimal", ","}, "\"3.2\" не является"},
+        {{"check", beam, "--rsm90", "0", "--decimal", ","},
+         "Расчетное сопротивление смятию поперек волокон Rсм.90 должно быть больше нуля."},
         {{"check", beam, "--limit", "L/100"}, "Недопустимое значение параметра --limit"},
         {{"select", beam, "--service", "4"}, "Недопустимое значение параметра --service"},
         {{"check"}, "Укажите один файл расчетной схемы."},

@@ -123,3 +123,14 @@ TEST(CliSolveSimple, ClearedRefusedAndFailures) {
         EXPECT_TRUE(contains(run.err, c.message)) << run.err;
     }
 }
+
+TEST(CliSolveSimple, ReactionsAcrossTheAxisAndVertical) {
+    // one span of 6 m projection at 30 degrees under 100 kg/m2 on a 1 m step: 259.8 kg across
+    // the axis at each support, 300 kg vertical
+    auto run = runCli(
+        {"solve", "--simple", schemeFile(simpleLines("1", "6", "", "30")), "--decimal", "."});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"reactions\":[{\"node\":0,\"x\":0,\"R\":259.8")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\"RVertical\":300")) << run.out;
+    EXPECT_TRUE(contains(run.out, "{\"node\":1,\"x\":6.928")) << run.out;
+}

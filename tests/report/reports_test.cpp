@@ -245,3 +245,56 @@ TEST(SelectionReport, HoldsThePictureAlone) {
     EXPECT_EQ(pic.width, 609);
     EXPECT_EQ(pic.height, 361);
 }
+
+// The reactions table follows the load table under its own heading, in the fonts of the load
+// table; then the calculation text as before.
+TEST(CalculationReport, TheReactionsTableFollowsTheLoadTable) {
+    GeneralSchemeInput scheme;
+    scheme.spanTexts = {"6"};
+    scheme.leftSupport = supFixed;
+    scheme.loads = {{"0", "q", "100", "0", "6", ""}};
+    auto solved = SolveGeneralScheme(scheme);
+    ASSERT_TRUE(solved.ok());
+    CalculationReportInput in = typicalReport();
+    in.reactions = GeneralReactionsTable(solved->reactions, ',');
+    auto doc = BuildCalculationReport(in);
+    ASSERT_TRUE(doc.ok());
+    expectHead(*doc);
+    ASSERT_GT(doc->blocks.size(), kTextStart + 4);
+    const auto& heading = std::get<Paragraph>(doc->blocks[kTextStart]);
+    EXPECT_EQ(heading.text(), "Реакции опор.");
+    EXPECT_EQ(heading.mark, kHeading);
+    EXPECT_EQ(std::get<Paragraph>(doc->blocks[kTextStart + 1]).text(), "");
+    const Table& t = std::get<Table>(doc->blocks[kTextStart + 2]);
+    EXPECT_EQ(t.format, kPlain10);
+    EXPECT_EQ(t.columnWidths, (std::vector<float>{60, 130, 140, 140}));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(rowTexts(t, 0),
+              (std::vector<std::string>{"Опора", "Привязка, м", "R, кг", "М опорный, кг*м"}));
+    EXPECT_EQ(rowTexts(t, 1), (std::vector<std::string>{"1", "0,00", "375,0", "-450,0"}));
+    EXPECT_EQ(rowTexts(t, 2), (std::vector<std::string>{"2", "6,00", "225,0", ""}));
+    const auto& after = std::get<Paragraph>(doc->blocks[kTextStart + 3]);
+    EXPECT_EQ(after.text(), "");
+    EXPECT_EQ(after.mark, kPlain10);
+    // the calculation text comes next, as it does without the table
+    auto plain = BuildCalculationReport(typicalReport());
+    ASSERT_TRUE(plain.ok());
+    EXPECT_EQ(doc->blocks.size(), plain->blocks.size() + 4);
+    EXPECT_EQ(std::get<Paragraph>(doc->blocks[kTextStart + 4]).text(),
+              std::get<Paragraph>(plain->blocks[kTextStart]).text());
+}
+
+TEST(CalculationReport, ARaftersReactionsAcrossTheAxisAndVertical) {
+    SimplePageTexts page;
+    page.scheme = 1;
+    page.lengths = {"", "6", "", "", ""};
+    page.angle = "30";
+    page.load = "100";
+    page.beamStep = "1";
+    const Table t = SimpleReactionsTable(SolveSimpleScheme(page), '.');
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(rowTexts(t, 0), (std::vector<std::string>{"Опора", "R поперек оси балки, кг",
+                                                        "R вертикальная (R / cos α), кг"}));
+    EXPECT_EQ(rowTexts(t, 1), (std::vector<std::string>{"1", "259.8", "300.0"}));
+    EXPECT_EQ(rowTexts(t, 2), (std::vector<std::string>{"2", "259.8", "300.0"}));
+}

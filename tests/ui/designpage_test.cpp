@@ -445,6 +445,10 @@ private slots:
             {"leShpon", QStringLiteral("3.2"),
              QStringLiteral("\"3.2\" не является правильным числом."), true},
             {"leYf", QStringLiteral("1e38"), QString::fromUtf8(kOutOfRangeMessage), true},
+            {"leRsm", QStringLiteral("0"),
+             QStringLiteral("Расчетное сопротивление смятию поперек волокон Rсм.90 должно быть "
+                            "больше нуля."),
+             false},
         };
         state->Prolets = typicalBeam();
         chooseSection(11, QStringLiteral("300"));
@@ -462,6 +466,42 @@ private slots:
             QVERIFY(!state->Calculated);
             edit->setText(kept);
         }
+    }
+
+    // With the supports of the scheme known, the check adds the bearing each one needs after
+    // the four checks: 300 / (10 cm * 3.0 MPa) = 10 mm; an empty field adds nothing.
+    void checkShowsTheBearingAtEachSupport() {
+        state->Prolets = typicalBeam();
+        state->NodeKinds = {nkHinge, nkHinge};
+        chooseSection(11, QStringLiteral("300"));
+        QCOMPARE(child<QLineEdit>("leRsm")->text(), QStringLiteral("3,0"));
+        click("BCalc");
+        QVERIFY(dialogs->messages.isEmpty());
+        QTextDocument* doc = results()->document();
+        QCOMPARE(doc->blockCount(), 35);
+        for (int support : {1, 2})
+            QCOMPARE(doc->findBlockByNumber(6 + support).text(),
+                     QStringLiteral("Опора %1: R = 300 кг, требуемая длина опирания l ≥ 10 мм.")
+                         .arg(support));
+        child<QLineEdit>("leRsm")->clear();
+        click("BCalc");
+        QCOMPARE(results()->document()->blockCount(), 33);
+    }
+
+    // Off at start; on, the check carries the section's weight and says so: 1.1 * 420 kg/m3 *
+    // 0.1 m * 0.3 m = 13.86 kg/m, 450 + 13.86 * 36 / 8 = 512 kg*m.
+    void selfWeightIsAddedWhenChecked() {
+        state->Prolets = typicalBeam();
+        chooseSection(11, QStringLiteral("300"));
+        auto* box = child<QCheckBox>("cbSelfWeight");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(box->text(), QStringLiteral("Учитывать собственный вес балки"));
+        box->click();
+        click("BCalc");
+        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(results()->toPlainText().contains(
+            QStringLiteral("Собственный вес балки: q = 13,86 кг/мп, учтен в расчете.")));
+        QVERIFY(results()->toPlainText().contains(QStringLiteral("Mmax = 512 кг*м")));
     }
 
     void simplifiedSchemeIsChosenByItsButton() {
