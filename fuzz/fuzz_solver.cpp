@@ -145,10 +145,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                near(solved->MaxMNeg, mirrored->MaxMNeg, tol),
            "maxima change when the beam is turned round");
     double forces = 0;
-    for (const TProlet& p : solved->prolets)
+    // a distributed load's mirrored edges, read from their texts, stand up to a float step of
+    // the span length away from the exact mirror image: on a long span a short load gains or
+    // loses that much of its length (q times the shift, kg)
+    double edgeShift = 0;
+    for (const TProlet& p : solved->prolets) {
         forces = std::max(forces, momentScale(p) / p.L);
+        for (const TLL& q : p.loadsQ)
+            edgeShift += 2 * std::fabs(q.q) * p.L * 1.2e-7;
+    }
     if (limits.downwardOnly)
-        expect(near(solved->MaxQ, mirrored->MaxQ, 1e-5 * forces + 1e-6),
+        expect(near(solved->MaxQ, mirrored->MaxQ, 1e-5 * forces + 1e-6 + edgeShift),
                "MaxQ changes when the beam is turned round");
     // the mirrored positions, read from their texts, stand up to half a float step of the span
     // length away from the exact mirror image: a load moved by that near a support of a long
