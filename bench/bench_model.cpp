@@ -6,6 +6,7 @@
 #include "deflection.h"
 #include "generalscheme.h"
 #include "manyloads.h"
+#include "reactions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,20 @@ void BM_SolveAndDeflection10Spans(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolveAndDeflection10Spans);
+
+// What a design check of a 10-span beam costs in the core: solve, the support reactions and
+// the sampled bending line with its largest value (should stay under 40 us).
+void BM_SolveReactionsAndBendingLine10Spans(benchmark::State& state) {
+    const GeneralSchemeInput in = beam(10);
+    for (auto _ : state) {
+        auto s = SolveGeneralScheme(in);
+        auto reactions = SupportReactions(s->prolets, s->nodeKinds);
+        auto line = ComputeDeflectionLine(s->prolets, 11200, 22500, 0.9);
+        benchmark::DoNotOptimize(reactions);
+        benchmark::DoNotOptimize(line);
+    }
+}
+BENCHMARK(BM_SolveReactionsAndBendingLine10Spans);
 
 // One span carrying 1,000 or 10,000 loads of one kind (the loader's limit): a solve and a
 // deflection should cost about ten times more for ten times the loads.

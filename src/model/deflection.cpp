@@ -216,13 +216,16 @@ struct Search {
 // EJ*y of a member's line at the span's sample points, ascending from 0: each point from the
 // node at or left of it.
 void sampleLine(const MemberLine& line, const std::vector<float>& xs, std::vector<double>& out) {
-    out.clear();
+    out.resize(xs.size());
     std::size_t t = line.left;
-    for (float xf : xs) {
-        const double x = xf;
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        const double x = xs[k];
         while (t + 1 < line.x.size() && line.x[t + 1] <= x)
             ++t;
-        out.push_back(advance(line.at[t], x - line.x[t]).y);
+        // the deflection of `advance` alone
+        const LineState& s = line.at[t];
+        const double u = x - line.x[t];
+        out[k] = s.y + u * (s.slope + u * (s.M / 2 + u * (s.V / 6 - u * s.w / 24)));
     }
 }
 
@@ -439,6 +442,10 @@ Result<DeflectionLine> DeflectionLineFor(const std::vector<TProlet>& prolets,
     const double scale = 1000000.0 / (E * I) * loadFactor;
     double offset = 0; // m
     const std::size_t n = std::min(prolets.size(), sampled->EJy.size());
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        count += sampled->EJy[i].size();
+    line.points.reserve(count);
     for (std::size_t i = 0; i < n; ++i) {
         if (!addSpanPoints(prolets[i], static_cast<int>(i), offset, sampled->EJy[i], scale, line))
             return Error{ErrorKind::range, kNotFinite};
