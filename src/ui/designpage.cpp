@@ -280,9 +280,11 @@ void DesignPage::BCalcClick() {
     m_state.ReportText = std::move(out.longText);
     m_state.ReportCheck = out.check;
     m_state.ReportScheme = simplified ? CheckedScheme::simple : CheckedScheme::general;
+    m_state.ReportLine = std::move(out.line);
     m_state.Calculated = true;
     m_state.CheckCurrent = true; // after the run's own write of the restraint step
     emit reportTextWritten(m_state.ReportText);
+    emit checkChanged();
 }
 
 void DesignPage::bPodborClick() {
@@ -305,7 +307,10 @@ void DesignPage::bPodborClick() {
     m_state.Selected = true;
     m_state.SelectionScheme = simplified ? CheckedScheme::simple : CheckedScheme::general;
     m_state.SelectionCurrent = true;
-    m_state.CheckCurrent = false; // the results box is empty now
+    if (m_state.CheckCurrent) {
+        m_state.CheckCurrent = false; // the results box is empty now
+        emit checkChanged();
+    }
 }
 
 void DesignPage::schemeEdited(CheckedScheme scheme) {
@@ -319,6 +324,7 @@ void DesignPage::endCheck() {
     if (!m_state.CheckCurrent)
         return;
     m_state.CheckCurrent = false;
+    emit checkChanged();
     QTextCharFormat warning;
     warning.setForeground(QColor(255, 0, 0));
     warning.setFontWeight(QFont::Bold);

@@ -56,6 +56,9 @@ public:
 signals:
     /// A completed check rewrote the long results text (the window's `ReportText`).
     void reportTextWritten(const StyledText& text);
+    /// The last check began or ceased to describe the inputs (`CheckCurrent` changed): the
+    /// pages draw its bending line or take it away.
+    void checkChanged();
     /// "Отчет по расчету" was pressed.
     void calculationReportRequested();
     /// "Отчет по подбору" was pressed.

@@ -320,10 +320,15 @@ void GeneralPage::writeSolution() {
 
 void GeneralPage::DrawScheme() {
     const Selection selection = currentSelection();
-    const GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
+    GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
+    view.line = m_state.currentLine(CheckedScheme::general);
     Canvas canvas(Image3->image());
     DrawGeneralPicture(canvas, solvedScheme(), m_solution, view);
     Image3->update();
+}
+
+void GeneralPage::showCheckedLine() {
+    DrawScheme();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -48,6 +48,10 @@ public:
     /// `Report`, in the report's face.
     void showReport(const StyledText& text);
 
+    /// Draws the picture again with the bending line of the design check while that check
+    /// describes this page's scheme, without it otherwise.
+    void showCheckedLine();
+
     /// The name the save dialog proposes.
     static const QString kProposedName;
 

@@ -36,6 +36,7 @@ struct SchemeState {
     StyledText ReportText;
     SectionCheck ReportCheck;                            ///< the numbers that text was written from
     CheckedScheme ReportScheme = CheckedScheme::general; ///< the scheme that check was made on
+    DeflectionLine ReportLine; ///< that check's bending line, its largest value the check's f
     /// The last completed check still describes the inputs: set when it completes, ended by
     /// any change of its scheme, of a design input or of the scheme choice, and by a
     /// selection. `Calculated` stays the permission a run gives or takes.
@@ -47,6 +48,11 @@ struct SchemeState {
     /// change of its scheme, of a design input it reads or of the scheme choice.
     bool SelectionCurrent = false;
 
+    /// The bending line a page of `scheme` draws: that of the last check while the check still
+    /// describes the inputs and was made on that scheme; none otherwise.
+    const DeflectionLine* currentLine(CheckedScheme scheme) const {
+        return CheckCurrent && ReportScheme == scheme ? &ReportLine : nullptr;
+    }
     /// The one writer of `MaxM` and `MaxQ`: a solve of either scheme (0 for a scheme that
     /// is not solved) and the forces a design run computed.
     void storeMaxima(float maxM, float maxQ) {

@@ -1,7 +1,9 @@
 #include "simplepage.h"
 
+#include "bendinglinedrawing.h"
 #include "dialogs.h"
 #include "keyfilter.h"
+#include "picturebox.h"
 #include "rafterpictures.h"
 #include "schemefiles.h"
 #include "schemestate.h"
@@ -61,6 +63,12 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     Label24->setFont(large);
+    // the check's bending line goes right under the scheme buttons, shown with a check only
+    m_linePicture = new PictureBox(QSize(kSimpleLineWidth, kSimpleLineHeight), this);
+    m_linePicture->setObjectName(QStringLiteral("ImageLine"));
+    m_linePicture->setFixedSize(kSimpleLineWidth, kSimpleLineHeight);
+    m_linePicture->setVisible(false);
+    vboxLayout->insertWidget(1, m_linePicture);
     connectHandlers();
     pressedByEnter({bSav, Button3});
 }
@@ -293,6 +301,26 @@ void SimplePage::loadSchemeFile(const QString& path) {
         rbAngle->setChecked(true);
     writeText(leNagr, f.load);
     writeText(leBeamStep, f.beamStep);
+}
+
+void SimplePage::showCheckedLine() {
+    const DeflectionLine* line = m_state.currentLine(CheckedScheme::simple);
+    m_linePicture->setVisible(line != nullptr);
+    if (!line)
+        return;
+    QImage& image = m_linePicture->image();
+    image.fill(kFaceColour);
+    Canvas canvas(image);
+    BendingLineBand band;
+    band.left = 20;
+    band.right = kSimpleLineWidth - 20;
+    band.captionRow = 0;
+    band.axis = 48;
+    band.ordinate = 28;
+    for (const TProlet& p : m_solved.prolets)
+        band.length += p.L;
+    DrawBendingLine(canvas, *line, band, m_solvedTexts.decimalSeparator);
+    m_linePicture->update();
 }
 
 } // namespace plankora::ui

@@ -18,6 +18,7 @@ namespace plankora::ui {
 
 class Dialogs;
 class NumericKeyFilter;
+class PictureBox;
 struct SchemeState;
 
 /// The fixed controls are the form simplepage.ui, reached by their names as members: the
@@ -43,6 +44,14 @@ public:
 
     /// Loads the simplified scheme file at `path` as "Загрузить" does after its dialog.
     void loadSchemeFile(const QString& path);
+
+    /// Shows the bending line of the design check under the scheme buttons while that check
+    /// describes this page's scheme; hides it otherwise.
+    void showCheckedLine();
+    /// The picture of that line (kSimpleLineWidth x kSimpleLineHeight), hidden without one.
+    const PictureBox* linePicture() const { return m_linePicture; }
+    static constexpr int kSimpleLineWidth = 572;
+    static constexpr int kSimpleLineHeight = 100;
 
     // Handlers, named after their controls; every change on the page ends in the solver.
     void schemeClick(int scheme); // sb1Click ... sb3lrClick
@@ -95,6 +104,7 @@ private:
     std::array<QLabel*, 5> m_lengthCaptions{}; // their captions
     SimpleSolution m_solved;                   // the last run of the solver
     SimplePageTexts m_solvedTexts;             ///< the texts the last solve was run on
+    PictureBox* m_linePicture = nullptr;       ///< the check's bending line, under the buttons
 };
 
 } // namespace plankora::ui

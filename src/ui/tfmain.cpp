@@ -103,6 +103,9 @@ void TFMain::linkPages() {
             [this] { m_design->schemeEdited(CheckedScheme::general); });
     connect(m_simple, &SimplePage::schemeEdited, m_design,
             [this] { m_design->schemeEdited(CheckedScheme::simple); });
+    // The bending line of a check is drawn while the check describes the inputs.
+    connect(m_design, &DesignPage::checkChanged, m_general, &GeneralPage::showCheckedLine);
+    connect(m_design, &DesignPage::checkChanged, m_simple, &SimplePage::showCheckedLine);
 
     m_reporting =
         std::make_unique<Reporting>(m_state, *m_dialogs, *m_general, *m_simple, *m_design);

@@ -4,6 +4,8 @@
 // follows the scheme the run is made on; one the user typed stays.
 
 #include "designpage.h"
+#include "picturebox.h"
+#include "simplepage.h"
 #include "uitest.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace plankora;
@@ -233,6 +236,63 @@ const QImage& chart(const UiWindow& ui) {
     return ui.window->findChild<DesignPage*>()->chart();
 }
 
+// ---- the bending line of a check ----
+
+const QColor kLineColour(0, 128, 0);
+
+// Pixels of the bending line's colour in the rows [top, bottom) of a picture.
+int linePixels(const QImage& image, int top, int bottom) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == kLineColour;
+    return n;
+}
+
+// The results box's deflection verdict begins with the value the picture labels.
+QString printedDeflection(const UiWindow& ui) {
+    const QString text = results(ui)->toPlainText();
+    const qsizetype at = text.indexOf(QStringLiteral("fmax = "));
+    return at < 0 ? QString() : text.mid(at, text.indexOf(QStringLiteral(" мм"), at) + 3 - at);
+}
+
+// The marked largest value of a line band whose beam runs from column `left` over `width`
+// px and whose largest ordinate stands `ordinate` px below the axis at `axis`: the dot on
+// the line and, right of it or left when there is no room, the label that starts with the
+// results box's "fmax = N мм" and names the span and the position in it.
+QString markedLargest(const UiWindow& ui, const QImage& image, int left, int width, int axis,
+                      int ordinate) {
+    const DeflectionLine& line = ui.state().ReportLine;
+    double length = 0;
+    const auto& spans = ui.state().ReportScheme == CheckedScheme::general
+                            ? ui.state().Prolets
+                            : ui.state().ProletsSimple;
+    for (const TProlet& p : spans)
+        length += p.L;
+    const int c = left + static_cast<int>(line.largestX * width / length);
+    const bool down = line.points[line.largestPoint].f > 0;
+    const int r = axis + (down ? ordinate : -ordinate);
+    if (image.pixelColor(c, r) != kLineColour)
+        return QStringLiteral("no dot at %1, %2").arg(c).arg(r);
+    const QString label = QStringLiteral("%1 (участок № %2, х = %3 м)")
+                              .arg(printedDeflection(ui))
+                              .arg(line.largest.span + 1)
+                              .arg(QString::number(line.largest.x, 'f', 3).replace('.', ','));
+    const int w = textWidth(label);
+    const int x = c + 6 + w > image.width() ? c - 6 - w : c + 6;
+    const int y = down ? r + 4 : r - 4 - QFontMetrics(QFont()).height();
+    if (!textDrawn(image, x, y, label, kLineColour))
+        return QStringLiteral("no label \"%1\" at %2, %3").arg(label).arg(x).arg(y);
+    return {};
+}
+
+const QImage& linePicture(const UiWindow& ui) {
+    return ui.window->findChild<SimplePage*>()->linePicture()->image();
+}
+bool lineShownOnSimplePage(const UiWindow& ui) {
+    return ui.window->findChild<SimplePage*>()->linePicture()->isVisible();
+}
+
 } // namespace
 
 class OutdatedResultsTest : public QObject {
@@ -447,6 +507,65 @@ private slots:
             QVERIFY(reportBox(ui)->toPlainText().contains(
                 QStringLiteral("Шаг раскрепления из плоскости - %1 м.").arg(typed)));
         }
+    }
+    // After "Расчет" the general picture shows the section's bending line as a third band,
+    // its largest value marked with the results box's value; every edit that ends the check
+    // takes it away, a new "Расчет" brings it back. Without a check the picture is the
+    // two-band one, pixel for pixel.
+    void theGeneralPictureShowsTheLineWhileTheCheckStands() {
+        UiWindow ui;
+        buildThreeSpans(ui);
+        chooseSection(ui, "100", "300");
+        const QImage unchecked = ui.picture().copy();
+        QCOMPARE(linePixels(unchecked, 0, unchecked.height()), 0);
+        QCOMPARE(run(ui, "BCalc"), QString());
+        QCOMPARE(linePixels(ui.picture(), 0, 360), 0); // only in the third band
+        QVERIFY(linePixels(ui.picture(), 360, ui.picture().height()) > 563);
+        QCOMPARE(markedLargest(ui, ui.picture(), 30, 563, 436, 42), QString());
+
+        ui.window->pages()->setCurrentIndex(2);
+        ui.type("leShpon", QStringLiteral("4"));
+        QVERIFY(ui.picture() == unchecked);
+        QCOMPARE(run(ui, "BCalc"), QString());
+        QCOMPARE(run(ui, "bPodbor"), QString()); // a selection ends the check too
+        QVERIFY(ui.picture() == unchecked);
+
+        const std::vector<Edit> edits = generalSchemeAndDesignEdits();
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            QCOMPARE(run(ui, "BCalc"), QString());
+            QVERIFY2(linePixels(ui.picture(), 360, 503) > 0, edits[i].name);
+            applyEdit(ui, edits[i]);
+            QVERIFY2(linePixels(ui.picture(), 0, 503) == 0, edits[i].name);
+        }
+    }
+
+    // A check of the rafter draws its line under the scheme buttons of the simplified page,
+    // not on the general page, and an edit of the rafter hides it again.
+    void theSimplifiedPageShowsTheRaftersLine() {
+        UiWindow ui;
+        buildThreeSpans(ui);
+        buildRafter(ui, QStringLiteral("6"), QStringLiteral("100"));
+        QVERIFY(!lineShownOnSimplePage(ui));
+        chooseSection(ui, "100", "300");
+        ui.click("rbCalc2");
+        QCOMPARE(run(ui, "BCalc"), QString());
+        ui.window->pages()->setCurrentIndex(1);
+        QVERIFY(lineShownOnSimplePage(ui));
+        const QImage& image = linePicture(ui);
+        QCOMPARE(markedLargest(ui, image, 20, 532, 48, 28), QString());
+        QCOMPARE(linePixels(ui.picture(), 0, ui.picture().height()), 0);
+        const QRect buttons = ui.find<QWidget>("sb3lr")->geometry();
+        QVERIFY(ui.window->findChild<SimplePage*>()->linePicture()->geometry().top() >
+                buttons.bottom());
+
+        ui.type("leNagr", QStringLiteral("120"));
+        QVERIFY(!lineShownOnSimplePage(ui));
+        QCOMPARE(run(ui, "BCalc"), QString());
+        ui.window->pages()->setCurrentIndex(1);
+        QVERIFY(lineShownOnSimplePage(ui));
+        ui.window->pages()->setCurrentIndex(2);
+        ui.click("rbCalc1"); // the scheme choice ends the check
+        QVERIFY(!lineShownOnSimplePage(ui));
     }
 };
 

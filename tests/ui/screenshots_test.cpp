@@ -107,6 +107,7 @@ private slots:
     void reports();
     void simpleReports();
     void outdatedResults();
+    void bendingLines();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -341,6 +342,37 @@ void ScreenshotsTest::outdatedResults() {
     ui.click("bPodbor");
     ui.type("leShpon", QStringLiteral("4"));
     savePage(ui, QStringLiteral("stale-selection"), 2);
+}
+
+// The bending line after "Расчет": a beam with a left cantilever and three loaded spans on
+// the general page, then a rafter with both cantilevers on the simplified page.
+void ScreenshotsTest::bendingLines() {
+    UiWindow ui;
+    for (const char* span : {"1,5", "4", "3,5"})
+        ui.addSpan(QString::fromLatin1(span));
+    ui.setSupport("RGLeft", supConsole);
+    ui.addLoad("RBqF", {QStringLiteral("150")});
+    ui.chooseSpan(1);
+    ui.addLoad("RBq", {QStringLiteral("300"), QStringLiteral("0,5"), QStringLiteral("2")});
+    ui.chooseSpan(2);
+    ui.addLoad("RBF", {QStringLiteral("800"), QStringLiteral("1,75")});
+    typicalBeamOnTheDesignPage(ui);
+    ui.click("BCalc");
+    QVERIFY(ui.dialogs->shown.empty());
+    savePage(ui, QStringLiteral("bending-line"), 0);
+
+    ui.window->pages()->setCurrentIndex(1);
+    ui.click("sb1lr");
+    const std::pair<const char*, const char*> texts[] = {
+        {"leConsoleLeft", "0,8"}, {"leProlet1", "5"}, {"leConsoleRight", "1,2"},
+        {"leHeight", "2,5"},      {"leNagr", "180"},  {"leBeamStep", "0,6"}};
+    for (const auto& [field, text] : texts)
+        ui.type(field, QString::fromUtf8(text));
+    ui.window->pages()->setCurrentIndex(2);
+    ui.click("rbCalc2");
+    ui.click("BCalc");
+    QVERIFY(ui.dialogs->shown.empty());
+    savePage(ui, QStringLiteral("bending-line"), 1);
 }
 
 QTEST_MAIN(ScreenshotsTest)

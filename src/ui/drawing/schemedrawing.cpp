@@ -1,5 +1,6 @@
 #include "schemedrawing.h"
 
+#include "bendinglinedrawing.h"
 #include "numtext.h"
 
 #include <algorithm>
@@ -20,9 +21,22 @@ const QColor kBlue(0, 0, 255);
 constexpr int kBandBottom = 105; // the scheme band ends above this row
 constexpr int kBeamRow = 56;
 constexpr int kMargin = 30; // the beam starts and ends 30 pixels from the edges
-constexpr double kMomentAxis = 215;
-constexpr double kShearAxis = 410;
-constexpr double kOrdinateSpan = 70; // the largest ordinate stands 70 pixels off its axis
+
+// Rows of the diagram bands: each caption's top, each axis, and how far the largest ordinate
+// stands off its axis. Two bands fill the area below the scheme; with the bending line as a
+// third one all three are lower.
+struct BandRows {
+    int momentCaption = 115;
+    double momentAxis = 215;
+    int shearCaption = 310;
+    double shearAxis = 410;
+    double ordinate = 70;
+};
+constexpr BandRows kTwoBands{};
+constexpr BandRows kThreeBands{108, 180, 240, 312, 42};
+constexpr int kLineCaption = 372;
+constexpr int kLineAxis = 436;
+constexpr int kLineOrdinate = 42;
 
 // Pixel column or row of a position: the position is rounded to a float, then truncated
 // toward zero. Positions far outside any picture are pinned a long way outside it, so no
@@ -386,7 +400,8 @@ template <typename Draw> void drawWithReadableLabels(Canvas& canvas, Draw draw) 
 
 void supportDot(Canvas& canvas, const DiagramScale& m, double metres) {
     canvas.setPen(kRed, 3);
-    canvas.ellipse(m.col(metres, kMargin - 1), 214, m.col(metres, kMargin + 1), 216);
+    const int axis = static_cast<int>(m.axis);
+    canvas.ellipse(m.col(metres, kMargin - 1), axis - 1, m.col(metres, kMargin + 1), axis + 1);
     canvas.setPen(kBlue, 1);
 }
 
@@ -410,7 +425,7 @@ void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const Diag
         for (std::size_t k = 0; k + 1 < n; ++k) {
             const double xk = static_cast<double>(X0) + p.sampleX[k];
             const double xk1 = static_cast<double>(X0) + p.sampleX[k + 1];
-            canvas.moveTo(m.col(xk), static_cast<int>(kMomentAxis));
+            canvas.moveTo(m.col(xk), static_cast<int>(m.axis));
             canvas.lineTo(m.col(xk), m.row(p.sampleM[k]));
             if (std::fabs(p.MExtr) > 0.0001f && p.sampleX[k] <= p.xExtr &&
                 p.xExtr < p.sampleX[k + 1]) {
@@ -419,7 +434,7 @@ void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const Diag
                 const int c = m.col(xe);
                 const int r = m.row(p.MExtr);
                 canvas.lineTo(c, r);
-                canvas.lineTo(c, static_cast<int>(kMomentAxis));
+                canvas.lineTo(c, static_cast<int>(m.axis));
                 labels.put(canvas, p.MExtr, m.col(xe, kMargin + 2), m.row(p.MExtr, -13),
                            m.row(p.MExtr, 2), sep);
                 supportDot(canvas, m, xe);
@@ -427,7 +442,7 @@ void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const Diag
             }
             canvas.lineTo(m.col(xk1), m.row(p.sampleM[k + 1]));
             if (k + 2 == n)
-                canvas.lineTo(m.col(xk1), static_cast<int>(kMomentAxis));
+                canvas.lineTo(m.col(xk1), static_cast<int>(m.axis));
         }
         supportDot(canvas, m, X0);
         X0 = static_cast<float>(X0 + p.L);
@@ -443,7 +458,7 @@ void drawMoments(Canvas& canvas, const std::vector<TProlet>& prolets, const Diag
 void drawShears(Canvas& canvas, const std::vector<TProlet>& prolets, const DiagramScale& q,
                 DiagramLabels& labels, char sep) {
     canvas.setPen(kRed, 1);
-    const int axis = static_cast<int>(kShearAxis);
+    const int axis = static_cast<int>(q.axis);
     float X0 = 0;
     for (const TProlet& p : prolets) {
         const std::size_t n = std::min(sampleCount(p), p.sampleQRight.size());
@@ -474,8 +489,10 @@ bool finitePositive(double v) {
 
 } // namespace
 
-void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, float MaxQ,
-                  char decimalSeparator) {
+namespace {
+
+void drawBands(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, float MaxQ,
+               char decimalSeparator, const BandRows& rows) {
     const int W = canvas.width();
     float total = 0;
     for (const TProlet& p : prolets)
@@ -487,13 +504,13 @@ void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float Max
     canvas.setBrush(kFaceColour);
 
     canvas.setFontColour(kBlue);
-    canvas.textOut(30, 115, QStringLiteral("Эпюра М, кг*м."));
+    canvas.textOut(30, rows.momentCaption, QStringLiteral("Эпюра М, кг*м."));
     canvas.setFontColour(kBlack);
     canvas.setPen(kBlue, 3);
-    canvas.moveTo(kMargin, static_cast<int>(kMomentAxis));
-    canvas.lineTo(W - kMargin, static_cast<int>(kMomentAxis));
+    canvas.moveTo(kMargin, static_cast<int>(rows.momentAxis));
+    canvas.lineTo(W - kMargin, static_cast<int>(rows.momentAxis));
     if (beamDrawable && MaxM != 0 && std::isfinite(MaxM)) {
-        const DiagramScale m{D, static_cast<float>(kOrdinateSpan / MaxM), kMomentAxis, 1};
+        const DiagramScale m{D, static_cast<float>(rows.ordinate / MaxM), rows.momentAxis, 1};
         if (std::isfinite(m.H))
             drawWithReadableLabels(canvas, [&](Canvas& c, DiagramLabels& labels) {
                 drawMoments(c, prolets, m, labels, decimalSeparator);
@@ -501,18 +518,39 @@ void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float Max
     }
 
     canvas.setFontColour(kRed);
-    canvas.textOut(30, 310, QStringLiteral("Эпюра Q, кг."));
+    canvas.textOut(30, rows.shearCaption, QStringLiteral("Эпюра Q, кг."));
     canvas.setFontColour(kBlack);
     canvas.setPen(kRed, 3);
-    canvas.moveTo(kMargin, static_cast<int>(kShearAxis));
-    canvas.lineTo(W - kMargin, static_cast<int>(kShearAxis));
+    canvas.moveTo(kMargin, static_cast<int>(rows.shearAxis));
+    canvas.lineTo(W - kMargin, static_cast<int>(rows.shearAxis));
     if (beamDrawable && MaxQ != 0 && std::isfinite(MaxQ)) {
-        const DiagramScale q{D, static_cast<float>(kOrdinateSpan / MaxQ), kShearAxis, -1};
+        const DiagramScale q{D, static_cast<float>(rows.ordinate / MaxQ), rows.shearAxis, -1};
         if (std::isfinite(q.H))
             drawWithReadableLabels(canvas, [&](Canvas& c, DiagramLabels& labels) {
                 drawShears(c, prolets, q, labels, decimalSeparator);
             });
     }
+}
+
+// The third band: the checked section's bending line under the shear diagram.
+void drawLineBand(Canvas& canvas, const std::vector<TProlet>& prolets, const DeflectionLine& line,
+                  char decimalSeparator) {
+    BendingLineBand band;
+    band.left = kMargin;
+    band.right = canvas.width() - kMargin;
+    band.axis = kLineAxis;
+    band.ordinate = kLineOrdinate;
+    band.captionRow = kLineCaption;
+    for (const TProlet& p : prolets)
+        band.length += p.L;
+    DrawBendingLine(canvas, line, band, decimalSeparator);
+}
+
+} // namespace
+
+void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, float MaxQ,
+                  char decimalSeparator) {
+    drawBands(canvas, prolets, MaxM, MaxQ, decimalSeparator, kTwoBands);
 }
 
 std::optional<float> DrawGeneralPicture(Canvas& canvas, const GeneralSchemeInput& scheme,
@@ -530,8 +568,12 @@ std::optional<float> DrawGeneralPicture(Canvas& canvas, const GeneralSchemeInput
     const std::optional<float> scale = DrawScheme(canvas, band);
     ClearDiagrams(canvas);
     // a configuration that is never solved has no diagrams, not even their axes
-    if (!solution.refused && !solution.prolets.empty())
-        DrawDiagrams(canvas, solution.prolets, solution.MaxM, solution.MaxQ, view.decimalSeparator);
+    if (solution.refused || solution.prolets.empty())
+        return scale;
+    const BandRows& rows = view.line ? kThreeBands : kTwoBands;
+    drawBands(canvas, solution.prolets, solution.MaxM, solution.MaxQ, view.decimalSeparator, rows);
+    if (view.line)
+        drawLineBand(canvas, solution.prolets, *view.line, view.decimalSeparator);
     return scale;
 }
 

@@ -5,6 +5,7 @@
 
 #include "beam.h"
 #include "canvas.h"
+#include "deflection.h"
 #include "generalscheme.h"
 
 #include <optional>
@@ -34,6 +35,9 @@ struct GeneralPictureView {
     int chosenSpan = 0;
     int selectedLoad = -1;
     char decimalSeparator = ',';
+    /// The checked section's bending line, drawn as a third band under the diagrams (all
+    /// three bands lower then); none: the two diagrams alone.
+    const DeflectionLine* line = nullptr;
 };
 
 /// The whole picture of a solved general scheme: the scheme band with its loads where the
