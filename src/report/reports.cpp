@@ -205,6 +205,11 @@ Result<ReportDocument> BuildCalculationReport(const CalculationReportInput& in) 
     if (in.reactions)
         typeTable(t, kReportReactionsHeading, *in.reactions);
     t.paste(in.text);
+    if (in.bendingLine) {
+        t.paragraphEnd();
+        t.paragraphEnd();
+        t.paste(*in.bendingLine);
+    }
     return t.finish();
 }
 

@@ -26,7 +26,9 @@ struct CalculationReportInput {
     std::optional<std::vector<InputRow>> simpleInputs;
     /// The table of support reactions, after the load or inputs table; none when not set.
     std::optional<Table> reactions;
-    StyledText text;    ///< the long results text of the last check
+    StyledText text; ///< the long results text of the last check
+    /// The checked section's bending line, after the results text; none: no such picture.
+    std::optional<Picture> bendingLine;
     SectionCheck check; ///< the numbers that text was written from
 };
 

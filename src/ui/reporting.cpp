@@ -1,5 +1,6 @@
 #include "reporting.h"
 
+#include "bendinglinedrawing.h"
 #include "designpage.h"
 #include "dialogs.h"
 #include "docxwriter.h"
@@ -79,12 +80,17 @@ void Reporting::addCheckedScheme(CalculationReportInput& in) const {
         in.picture = SimpleSchemeReportPicture(page);
         in.simpleInputs = SimpleInputRows(page, m_simple.solvedScheme());
         in.reactions = SimpleReactionsTable(m_simple.solvedScheme(), page.decimalSeparator);
+        in.bendingLine = BendingLineReportPicture(
+            m_state.ReportLine, BeamLength(m_simple.solvedScheme().prolets), page.decimalSeparator);
         return;
     }
     in.picture = GeneralSchemeReportPicture(m_general.solvedScheme(), m_general.solution());
     in.loads = RowsWithNotes(m_general.solution(), m_general.solvedScheme().loads);
     in.reactions = GeneralReactionsTable(m_general.solution().reactions,
                                          m_general.solvedScheme().decimalSeparator);
+    in.bendingLine =
+        BendingLineReportPicture(m_state.ReportLine, BeamLength(m_general.solution().prolets),
+                                 m_general.solvedScheme().decimalSeparator);
 }
 
 ReportDocument Reporting::selectionReport() const {

@@ -317,8 +317,7 @@ void SimplePage::showCheckedLine() {
     band.captionRow = 0;
     band.axis = 48;
     band.ordinate = 28;
-    for (const TProlet& p : m_solved.prolets)
-        band.length += p.L;
+    band.length = BeamLength(m_solved.prolets);
     DrawBendingLine(canvas, *line, band, m_solvedTexts.decimalSeparator);
     m_linePicture->update();
 }

@@ -288,6 +288,8 @@ private slots:
         QCOMPARE(ui.dialogs->opened.size(), 1);
         QImage png;
         QVERIFY(png.loadFromData(zipEntry(ui.dialogs->opened[0], "word/media/image1.png"), "PNG"));
+        // the window's picture without the check's bending line, which the report shows apart
+        ui.type("leShpon", QStringLiteral("4"));
         const QImage& scheme = ui.picture();
         QCOMPARE(png.size(), QSize(scheme.width() - 40, scheme.height()));
         QCOMPARE(png.depth(), 1);
@@ -583,9 +585,54 @@ private slots:
         const QString own = ownCalculationPdf(ui, QStringLiteral("/picture.pdf"));
         QVERIFY(!own.isEmpty());
         const QList<QImage> images = pdfImages(own);
-        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.size(), 2);
         QCOMPARE(images[0].convertToFormat(QImage::Format_RGB32),
                  picture.convertToFormat(QImage::Format_RGB32));
+        QImage line; // the bending line after the results text
+        QVERIFY(line.loadFromData(zipEntry(ui.dialogs->opened.value(0), "word/media/image2.png")));
+        QCOMPARE(images[1].convertToFormat(QImage::Format_RGB32),
+                 line.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The calculation report ends with the checked section's bending line, for the general
+    // scheme and for a rafter: a black and white picture after the last line of the results
+    // text, with the band's caption and the line's largest value labelled.
+    void theBendingLineFollowsTheResultsText() {
+        for (const bool rafter : {false, true}) {
+            UiWindow ui;
+            if (rafter)
+                checkRafter(ui);
+            else
+                checkAllKinds(ui);
+            ui.click("Button1");
+            QVERIFY(ui.dialogs->shown.empty());
+            QCOMPARE(ui.dialogs->opened.size(), 1);
+            const QString docx = ui.dialogs->opened[0];
+            QImage line;
+            QVERIFY(line.loadFromData(zipEntry(docx, "word/media/image2.png"), "PNG"));
+            QCOMPARE(line.size(), QSize(kBendingLineReportWidth, kBendingLineReportHeight));
+            QCOMPARE(line.depth(), 1);
+            const QImage rgb = line.convertToFormat(QImage::Format_RGB32);
+            auto black = [&rgb](int top, int bottom) {
+                int n = 0;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < rgb.width(); ++x)
+                        n += (rgb.pixel(x, y) & 0xFFFFFF) == 0;
+                return n;
+            };
+            QVERIFY(black(0, 20) > 50);                       // the caption
+            QVERIFY(black(58, 63) > kBendingLineReportWidth); // the axis
+            QVERIFY(black(0, rgb.height()) < rgb.width() * rgb.height() / 4);
+
+            const QString xml = QString::fromUtf8(zipEntry(docx, "word/document.xml"));
+            QCOMPARE(xml.count(QStringLiteral("<w:drawing")), 2);
+            const qsizetype lastLine = xml.lastIndexOf(QStringLiteral("<w:t"));
+            QVERIFY(xml.lastIndexOf(QStringLiteral("<w:drawing")) > lastLine);
+            const QString last = ui.state().ReportText.back().text.empty()
+                                     ? QString()
+                                     : QString::fromStdString(ui.state().ReportText.back().text);
+            QVERIFY(xml.mid(lastLine).contains(last.left(20)));
+        }
     }
 };
 

@@ -52,6 +52,13 @@ void markLargest(Canvas& canvas, const DeflectionLine& line, const LineScale& s,
 
 } // namespace
 
+double BeamLength(const std::vector<TProlet>& prolets) {
+    double length = 0;
+    for (const TProlet& p : prolets)
+        length += p.L;
+    return length;
+}
+
 QString LargestDeflectionLabel(const DeflectionLine& line, char sep) {
     const std::string text = "fmax = " + formatFixed(line.largest.f, 0, sep) + " мм (участок № " +
                              std::to_string(line.largest.span + 1) +

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 
+#include <vector>
+
 namespace plankora::ui {
 
 /// The caption of the bending line's band.
@@ -26,6 +28,9 @@ struct BendingLineBand {
     double length = 0; ///< m, the beam's length the band spans
     QColor colour = QColor(0, 128, 0);
 };
+
+/// The length of a beam, m: the sum of its spans' lengths, which a band spans.
+double BeamLength(const std::vector<TProlet>& prolets);
 
 /// The label of the largest value, with the results text's digits:
 /// "fmax = 12 мм (участок № 2, х = 2,000 м)".

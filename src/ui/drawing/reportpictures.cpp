@@ -1,5 +1,6 @@
 #include "reportpictures.h"
 
+#include "bendinglinedrawing.h"
 #include "canvas.h"
 #include "rafterpictures.h"
 #include "schemedrawing.h"
@@ -62,6 +63,21 @@ Picture GeneralSchemeReportPicture(const GeneralSchemeInput& scheme,
 Picture SimpleSchemeReportPicture(const SimplePageTexts& page) {
     return picture(BlackAndWhite(
         RafterReportPicture({RafterPictureOf(page.scheme), SimpleSchemeFigures(page)})));
+}
+
+Picture BendingLineReportPicture(const DeflectionLine& line, double length, char sep) {
+    QImage image(kBendingLineReportWidth, kBendingLineReportHeight, QImage::Format_RGB32);
+    image.fill(kFaceColour);
+    Canvas canvas(image);
+    BendingLineBand band;
+    band.left = 10; // the scheme picture's beam, 30 px in, less its 20 px margin
+    band.right = kBendingLineReportWidth - 10;
+    band.captionRow = 4;
+    band.axis = 60;
+    band.ordinate = 40;
+    band.length = length;
+    DrawBendingLine(canvas, line, band, sep);
+    return picture(BlackAndWhite(image, kFaceColour));
 }
 
 Picture ChartReportPicture(const QImage& chart) {

@@ -2,6 +2,7 @@
 /// \file reportpictures.h
 /// The pictures of the two reports, taken from the window's pictures and encoded as PNG.
 
+#include "deflection.h"
 #include "document.h"
 #include "generalscheme.h"
 #include "simplescheme.h"
@@ -36,6 +37,13 @@ Picture GeneralSchemeReportPicture(const GeneralSchemeInput& scheme,
 /// The calculation report's picture of a check on the simplified scheme: the chosen scheme's
 /// drawing with the page's lengths, height, angle, load and spacing, black and white.
 Picture SimpleSchemeReportPicture(const SimplePageTexts& page);
+
+/// The calculation report's picture of the checked section's bending line on a beam of
+/// `length` m: its band as the window draws it, kBendingLineReportWidth x
+/// kBendingLineReportHeight px, black and white.
+Picture BendingLineReportPicture(const DeflectionLine& line, double length, char sep);
+inline constexpr int kBendingLineReportWidth = 583;
+inline constexpr int kBendingLineReportHeight = 130;
 
 /// The selection report's picture: the whole chart, in colour, one to one.
 Picture ChartReportPicture(const QImage& chart);

@@ -541,8 +541,7 @@ void drawLineBand(Canvas& canvas, const std::vector<TProlet>& prolets, const Def
     band.axis = kLineAxis;
     band.ordinate = kLineOrdinate;
     band.captionRow = kLineCaption;
-    for (const TProlet& p : prolets)
-        band.length += p.L;
+    band.length = BeamLength(prolets);
     DrawBendingLine(canvas, line, band, decimalSeparator);
 }
 
