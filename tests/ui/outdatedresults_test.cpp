@@ -256,6 +256,12 @@ QString printedDeflection(const UiWindow& ui) {
     return at < 0 ? QString() : text.mid(at, text.indexOf(QStringLiteral(" мм"), at) + 3 - at);
 }
 
+// Height of `text` in the picture's font, pixels.
+int textHeightOf(const QString& text) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    return Canvas(scratch).textHeight(text);
+}
+
 // The marked largest value of a line band whose beam runs from column `left` over `width`
 // px and whose largest ordinate stands `ordinate` px below the axis at `axis`: the dot on
 // the line and, right of it or left when there is no room, the label that starts with the
@@ -280,7 +286,7 @@ QString markedLargest(const UiWindow& ui, const QImage& image, int left, int wid
                               .arg(QString::number(line.largest.x, 'f', 3).replace('.', ','));
     const int w = textWidth(label);
     const int x = c + 6 + w > image.width() ? c - 6 - w : c + 6;
-    const int y = down ? r + 4 : r - 4 - QFontMetrics(QFont()).height();
+    const int y = down ? r + 4 : r - 4 - textHeightOf(label);
     if (!textDrawn(image, x, y, label, kLineColour))
         return QStringLiteral("no label \"%1\" at %2, %3").arg(label).arg(x).arg(y);
     return {};
