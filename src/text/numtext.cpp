@@ -303,6 +303,30 @@ std::string formatFixed(double v, int decimals, char sep) {
     return positionalForm(d, decimals, sep);
 }
 
+std::string formatShortest(float v, char sep) {
+    if (!std::isfinite(v))
+        return "0";
+    char buf[48];
+#if PLANKORA_FLOAT_CHARCONV
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+#else
+    // the fewest significant digits that read back as v (9 always do)
+    std::string s;
+    for (int digits = 1; digits <= 9; ++digits) {
+        const int n = std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        s.assign(buf, static_cast<std::size_t>(n));
+        if (std::strtof(buf, nullptr) == v)
+            break;
+    }
+#endif
+    // the one mark that is no digit, sign or exponent is the separator, whatever the C
+    // locale put there
+    for (char& c : s)
+        if (!isDigit(c) && c != '-' && c != '+' && c != 'e')
+            c = sep;
+    return s;
+}
+
 std::string formatGeneral(double v, int digits, char sep) {
     if (!std::isfinite(v))
         return "0";
