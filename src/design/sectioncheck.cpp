@@ -40,7 +40,7 @@ Result<SectionCheck> CheckSection(const DesignValues& v, const Result<BendingExt
     if (!deflection)
         return deflection.error();
     c.deflection = *deflection;
-    c.f = static_cast<float>(static_cast<double>(c.deflection.f) * v.kYf);
+    c.f = DesignDeflection(c.deflection.f, v.kYf);
     c.fLimit = v.fLimit;
 
     // 1 MPa is taken as 10 kg/cm2: the factors 0.1 and 10 turn MPa into kg-based units.
@@ -170,6 +170,24 @@ std::optional<Error> checkBearing(const std::optional<float>& Rcm90,
     return std::nullopt;
 }
 
+// The four checks and the bending line of the section, both from one sampled line: the
+// check's f and the line's largest value are the same number.
+std::optional<Error> checkWithLine(const std::vector<TProlet>& prolets, CheckOutcome& out) {
+    const Result<StiffnessLine> sampled = SampleBendingLine(prolets);
+    const Result<BendingExtreme> extreme = sampled ? Result<BendingExtreme>(sampled->extreme)
+                                                   : Result<BendingExtreme>(sampled.error());
+    const DesignValues& v = out.read.values;
+    auto check = CheckSection(v, extreme, out.read.MaxM, out.read.MaxQ, out.read.b, out.read.h);
+    if (!check)
+        return check.error();
+    out.check = *check;
+    auto line = DeflectionLineFor(prolets, sampled, v.E, out.check.I, v.kYf);
+    if (!line)
+        return line.error();
+    out.line = std::move(*line);
+    return std::nullopt;
+}
+
 } // namespace
 
 CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& userSpans,
@@ -188,13 +206,9 @@ CheckOutcome RunCheck(const DesignPageInput& in, const std::vector<TProlet>& use
                                 out.read.h, prolets, out.read, out.selfWeight);
     if (out.failure)
         return out;
-    auto check = CheckSection(out.read.values, LargestBendingDeflection(prolets), out.read.MaxM,
-                              out.read.MaxQ, out.read.b, out.read.h);
-    if (!check) {
-        out.failure = check.error();
+    out.failure = checkWithLine(prolets, out);
+    if (out.failure)
         return out;
-    }
-    out.check = *check;
     out.failure = checkBearing(*Rcm90, prolets, supports, out);
     if (out.failure)
         return out;

@@ -87,6 +87,7 @@ struct CheckOutcome {
     StyledText longText;                 ///< the calculation report's text
     std::optional<BearingCheck> bearing; ///< set when Rсм.90 was given and supports exist
     float selfWeight = 0;                ///< kg/m added to every span, 0 when the option is off
+    DeflectionLine line; ///< the section's bending line; its largest value is check.f
 };
 
 /// Whether a run reads the section's width and height: a check does, a selection takes every

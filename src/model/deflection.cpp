@@ -192,7 +192,11 @@ struct Search {
     float maxY = 0;
     int span = 0;
     float x = 0;
+    bool upward = false;
     bool finite = true;
+    // set: every member's line is sampled at its span's sample points as well
+    const std::vector<TProlet>* sampled = nullptr;
+    std::vector<std::vector<double>>* samples = nullptr;
 
     void offer(double yValue, int spanIndex, double at) {
         const float y = toFloat(yValue);
@@ -204,14 +208,32 @@ struct Search {
             maxY = std::fabs(y);
             span = spanIndex;
             x = toFloat(at);
+            upward = y > 0;
         }
     }
 };
+
+// EJ*y of a member's line at the span's sample points, ascending from 0: each point from the
+// node at or left of it.
+void sampleLine(const MemberLine& line, const std::vector<float>& xs, std::vector<double>& out) {
+    out.clear();
+    std::size_t t = line.left;
+    for (float xf : xs) {
+        const double x = xf;
+        while (t + 1 < line.x.size() && line.x[t + 1] <= x)
+            ++t;
+        out.push_back(advance(line.at[t], x - line.x[t]).y);
+    }
+}
 
 // Every candidate of a member over 0 <= x <= L: piece by piece from the right, each piece's right
 // end (the first piece only: the others share it with the piece offered before), its left end
 // and the points inside it where the slope vanishes.
 void searchLine(const MemberLine& line, int spanIndex, Search& search) {
+    if (search.samples) {
+        const auto i = static_cast<std::size_t>(spanIndex);
+        sampleLine(line, (*search.sampled)[i].sampleX, (*search.samples)[i]);
+    }
     search.offer(line.at[line.right].y, spanIndex, line.x[line.right]);
     for (std::size_t t = line.right; t > line.left; --t) {
         const LineState& s = line.at[t - 1];
@@ -330,7 +352,24 @@ Result<BendingExtreme> LargestBendingDeflection(const std::vector<TProlet>& prol
     searchBeam(prolets, search);
     if (!search.finite)
         return Error{ErrorKind::range, kNotFinite};
-    return BendingExtreme{search.maxY, search.span, search.x};
+    return BendingExtreme{search.maxY, search.span, search.x, search.upward};
+}
+
+Result<StiffnessLine> SampleBendingLine(const std::vector<TProlet>& prolets) {
+    StiffnessLine line;
+    line.EJy.resize(prolets.size());
+    Search search;
+    search.sampled = &prolets;
+    search.samples = &line.EJy;
+    searchBeam(prolets, search);
+    if (!search.finite)
+        return Error{ErrorKind::range, kNotFinite};
+    line.extreme = BendingExtreme{search.maxY, search.span, search.x, search.upward};
+    return line;
+}
+
+float DesignDeflection(float f, double loadFactor) {
+    return toFloat(static_cast<double>(f) * loadFactor);
 }
 
 Result<Deflection> DeflectionFor(const Result<BendingExtreme>& extreme, double E, double I) {
@@ -348,6 +387,74 @@ Result<Deflection> DeflectionFor(const Result<BendingExtreme>& extreme, double E
 
 Result<Deflection> ComputeMaxDeflection(const std::vector<TProlet>& prolets, double E, double I) {
     return DeflectionFor(LargestBendingDeflection(prolets), E, I);
+}
+
+namespace {
+
+// The points of span `i` in mm (downward positive) and, when the largest value lies on this
+// span, its own point among them, whose f the caller fills in; `offset` is the span's left end
+// from the beam's left end, m. False when a point is not finite.
+bool addSpanPoints(const TProlet& p, int i, double offset, const std::vector<double>& EJy,
+                   double scale, DeflectionLine& line) {
+    const float largest = line.largest.f;
+    bool pending = line.largest.span == i;
+    auto placeLargest = [&] {
+        line.largestPoint = line.points.size();
+        line.points.push_back({i, toFloat(offset + line.largest.x), 0});
+        pending = false;
+    };
+    const std::size_t n = std::min(EJy.size(), p.sampleX.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const float x = p.sampleX[k];
+        if (pending && line.largest.x <= x) {
+            placeLargest();
+            if (line.largest.x == x)
+                continue;
+        }
+        // a point beside the largest one differs from it by rounding at most
+        const float f = toFloat(-EJy[k] * scale);
+        if (!std::isfinite(f))
+            return false;
+        line.points.push_back({i, toFloat(offset + x), std::clamp(f, -largest, largest)});
+    }
+    if (pending)
+        placeLargest();
+    return true;
+}
+
+} // namespace
+
+Result<DeflectionLine> DeflectionLineFor(const std::vector<TProlet>& prolets,
+                                         const Result<StiffnessLine>& sampled, double E, double I,
+                                         double loadFactor) {
+    const Result<BendingExtreme> extreme = sampled ? Result<BendingExtreme>(sampled->extreme)
+                                                   : Result<BendingExtreme>(sampled.error());
+    auto deflection = DeflectionFor(extreme, E, I);
+    if (!deflection)
+        return deflection.error();
+    DeflectionLine line;
+    line.largest = *deflection;
+    line.largest.f = DesignDeflection(deflection->f, loadFactor);
+    // as in DeflectionFor: EJ*y in kg*m^3 times 10^6 / (E*I) is y in mm
+    const double scale = 1000000.0 / (E * I) * loadFactor;
+    double offset = 0; // m
+    const std::size_t n = std::min(prolets.size(), sampled->EJy.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!addSpanPoints(prolets[i], static_cast<int>(i), offset, sampled->EJy[i], scale, line))
+            return Error{ErrorKind::range, kNotFinite};
+        offset += prolets[i].L;
+    }
+    if (line.points.empty())
+        return line;
+    DeflectionPoint& top = line.points[line.largestPoint];
+    top.f = sampled->extreme.upward ? -line.largest.f : line.largest.f;
+    line.largestX = top.x;
+    return line;
+}
+
+Result<DeflectionLine> ComputeDeflectionLine(const std::vector<TProlet>& prolets, double E,
+                                             double I, double loadFactor) {
+    return DeflectionLineFor(prolets, SampleBendingLine(prolets), E, I, loadFactor);
 }
 
 std::array<float, 3> SolveCubic(float A0, float A1, float A2, float A3) {

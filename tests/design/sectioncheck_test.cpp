@@ -1,4 +1,5 @@
 #include "beams.h"
+#include "randombeam.h"
 #include "sectioncheck.h"
 #include "selection.h"
 #include "simplescheme.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
 
 using namespace plankora;
 using plankora::testing::solveGeneral;
@@ -451,5 +454,54 @@ TEST(SectionCheck, OverflowingInputsStopTheRunInsteadOfPrintingInf) {
         EXPECT_TRUE(out.shortText.empty());
         for (const char* bad : {"inf", "nan", "INF", "NAN"})
             EXPECT_EQ(out.failure->message.find(bad), std::string::npos);
+    }
+}
+
+// The check's bending line: its largest value is the check's f bit for bit and no point lies
+// farther from the axis, for random general beams with and without the self-weight, various
+// load factors, and for every scheme of the simplified page.
+TEST(SectionCheck, TheBendingLineCarriesTheCheckedDeflection) {
+    auto expectLineOfCheck = [](const CheckOutcome& out, const std::string& what) {
+        ASSERT_FALSE(out.failure) << what << ": " << out.failure->message;
+        EXPECT_EQ(out.line.largest.f, out.check.f) << what;
+        EXPECT_EQ(out.line.largest.span, out.check.deflection.span) << what;
+        EXPECT_EQ(out.line.largest.x, out.check.deflection.x) << what;
+        ASSERT_LT(out.line.largestPoint, out.line.points.size()) << what;
+        EXPECT_EQ(std::fabs(out.line.points[out.line.largestPoint].f), out.check.f) << what;
+        float farthest = 0;
+        for (const DeflectionPoint& p : out.line.points)
+            farthest = std::max(farthest, std::fabs(p.f));
+        EXPECT_EQ(farthest, out.check.f) << what;
+    };
+    std::mt19937 gen(77);
+    auto pick = [&](int n) { return int(gen() % unsigned(n)); };
+    plankora::testing::RandomBeamLimits limits;
+    limits.downwardOnly = true;
+    const char* factors[] = {"0,9", "1", "1,37", "0,613"};
+    for (int beamNo = 0; beamNo < 200; ++beamNo) {
+        const auto beam = plankora::testing::DrawRandomBeam(pick, limits);
+        const auto solved = SolveGeneralScheme(plankora::testing::SchemeInput(beam));
+        ASSERT_TRUE(solved.ok());
+        if (solved->refused || beam.loads.empty()) // no check without a moment
+            continue;
+        DesignPageInput in = section("100", "300");
+        in.loadFactor = factors[beamNo % 4];
+        in.selfWeight = beamNo % 3 == 0;
+        expectLineOfCheck(RunCheck(in, solved->prolets, false),
+                          "random beam " + std::to_string(beamNo));
+    }
+    for (int scheme = 1; scheme <= 9; ++scheme) {
+        SimplePageTexts page;
+        page.scheme = scheme;
+        page.enabled = SimpleEnabledFields(scheme);
+        page.lengths = {"1,2", "4", "3,5", "3", "0,8"};
+        page.angle = "30";
+        page.heightFixed = false;
+        page.load = "150";
+        page.beamStep = "0,6";
+        SimpleSolution solved = SolveSimpleScheme(page);
+        ASSERT_EQ(solved.outcome, SimpleOutcome::Solved) << solved.labM;
+        expectLineOfCheck(RunCheck(section("100", "300"), solved.prolets, true),
+                          "rafter scheme " + std::to_string(scheme));
     }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 using namespace plankora;
@@ -543,4 +544,121 @@ TEST(SolveCubic, FindsTheRealRoots) {
             EXPECT_EQ(r[2], 0.0f) << c.what;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sampled bending line
+
+namespace {
+
+// The line of a beam under a load factor: its largest value is the search's deflection times
+// the factor, bit for bit, and lies on the line at the search's position; no point lies farther
+// from the axis; the points are every span's sample points in beam order and follow an
+// independent line (downward positive).
+DeflectionLine expectLineMatches(const std::vector<TProlet>& spans, double loadFactor,
+                                 const std::string& what) {
+    auto r = ComputeDeflectionLine(spans, kE, kI, loadFactor);
+    EXPECT_TRUE(r.ok()) << what << ": " << (r.ok() ? "" : r.error().message);
+    if (!r.ok())
+        return {};
+    const DeflectionLine& line = *r;
+    const Deflection d = deflectionOf(spans);
+    EXPECT_EQ(line.largest.f, DesignDeflection(d.f, loadFactor)) << what;
+    EXPECT_EQ(line.largest.span, d.span) << what;
+    EXPECT_EQ(line.largest.x, d.x) << what;
+    EXPECT_LT(line.largestPoint, line.points.size()) << what;
+    if (line.largestPoint >= line.points.size())
+        return line;
+    EXPECT_EQ(std::fabs(line.points[line.largestPoint].f), line.largest.f) << what;
+    EXPECT_EQ(line.points[line.largestPoint].x, line.largestX) << what;
+    EXPECT_EQ(line.points[line.largestPoint].span, d.span) << what;
+
+    std::size_t samples = 0;
+    std::vector<double> offset(spans.size(), 0.0);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        samples += spans[i].sampleX.size();
+        if (i > 0)
+            offset[i] = offset[i - 1] + spans[i - 1].L;
+    }
+    EXPECT_GE(line.points.size(), samples) << what;
+    EXPECT_LE(line.points.size(), samples + 1) << what;
+    EXPECT_NEAR(line.largestX, offset[std::size_t(d.span)] + d.x, 1e-5 * (1 + line.largestX))
+        << what;
+
+    const std::vector<support::BendingLine> oracle = support::BeamLines(spans);
+    const double tol = (5e-5 * support::LargestDeflection(oracle) + 1e-6) * loadFactor;
+    float farthest = 0;
+    for (std::size_t k = 0; k < line.points.size(); ++k) {
+        const DeflectionPoint& p = line.points[k];
+        farthest = std::max(farthest, std::fabs(p.f));
+        if (k > 0) {
+            EXPECT_LE(line.points[k - 1].span, p.span) << what;
+            EXPECT_LE(line.points[k - 1].x, p.x) << what << ", point " << k;
+        }
+        const auto i = std::size_t(p.span);
+        const double expected = -loadFactor * support::DeflectionAt(oracle[i], p.x - offset[i]);
+        EXPECT_NEAR(p.f, expected, tol) << what << ", point " << k << " at " << p.x;
+    }
+    EXPECT_EQ(farthest, line.largest.f) << what;
+    return line;
+}
+
+} // namespace
+
+TEST(DeflectionLine, RandomBeamsAgreeWithTheSearchAndAnIndependentLine) {
+    std::mt19937 gen(1919);
+    auto pick = [&](int n) { return int(gen() % unsigned(n)); };
+    const double factors[] = {1.0, 0.9, 1.2, 0.7142857};
+    for (int beamNo = 0; beamNo < 300; ++beamNo) {
+        const auto beam = solvedScheme(support::SchemeInput(support::DrawRandomBeam(pick, {})));
+        expectLineMatches(beam, factors[beamNo % 4], "random beam " + std::to_string(beamNo));
+    }
+}
+
+TEST(DeflectionLine, CantileversAndOverhangs) {
+    const float L = 3.0f;
+    struct Case {
+        const char* what;
+        std::vector<TProlet> beam;
+        float tipX;  ///< m from the beam's left end
+        double tipF; ///< mm under the factor 1.5, downward positive
+    } cases[] = {
+        {"fixed left, uniform load: qL^4/8 at the free end",
+         solvedBeam({L}, supFixed, supConsole, {}, {{fullLoad(200, L)}}), L,
+         1.5 * 200 * std::pow(L, 4) / 8},
+        {"fixed right, force lifting the free tip: -FL^3/3",
+         solvedBeam({L}, supConsole, supFixed, {{{-500, 0}}}), 0, -1.5 * 500 * std::pow(L, 3) / 3},
+        {"hinged span of 3 m with a right overhang of 2 m, 100 kg at its tip: F a^2 (L + a)/3",
+         solvedBeam({3, 2}, supHinge, supConsole, {{}, {{100, 2}}}), 5, 1.5 * 100.0 * 4 * 5 / 3},
+        {"left overhang of 2 m, 100 kg at its tip, then a hinged span of 3 m",
+         solvedBeam({2, 3}, supConsole, supHinge, {{{100, 0}}}), 0, 1.5 * 100.0 * 4 * 5 / 3},
+    };
+    for (const Case& c : cases) {
+        const DeflectionLine line = expectLineMatches(c.beam, 1.5, c.what);
+        ASSERT_LT(line.largestPoint, line.points.size()) << c.what;
+        EXPECT_FLOAT_EQ(line.largestX, c.tipX) << c.what;
+        EXPECT_NEAR(line.points[line.largestPoint].f, c.tipF, 1e-5 * std::fabs(c.tipF)) << c.what;
+    }
+    // overhangs at both ends with loads everywhere, against the independent line
+    expectLineMatches(solvedBeam({1.5f, 4, 3, 2}, supConsole, supConsole,
+                                 {{{300, 0.2f}}, {}, {{800, 1.1f}}, {{250, 2}}},
+                                 {{}, {fullLoad(150, 4)}, {{90, 0.5f, 2}}, {}}),
+                      1.0, "two overhangs");
+}
+
+TEST(DeflectionLine, FailsAsTheDeflectionDoes) {
+    const std::vector<TProlet> beam = solvedBeam({6}, supHinge, supHinge, {}, {{fullLoad(100, 6)}});
+    for (double EI : {0.0, -1.0}) {
+        auto line = ComputeDeflectionLine(beam, EI, kI, 1.0);
+        ASSERT_FALSE(line.ok());
+        EXPECT_EQ(line.error().message, ComputeMaxDeflection(beam, EI, kI).error().message);
+    }
+    std::vector<TProlet> broken = beam;
+    broken[0].loadsF.push_back({std::numeric_limits<float>::quiet_NaN(), 1});
+    ASSERT_FALSE(ComputeDeflectionLine(broken, kE, kI, 1.0).ok());
+    // a beam without loads lies on its axis, its largest value 0 at the left end
+    const std::vector<TProlet> unloaded = solvedBeam({2, 3}, supFixed, supHinge);
+    const DeflectionLine flat = expectLineMatches(unloaded, 1.0, "no loads");
+    EXPECT_EQ(flat.largest.f, 0.0f);
+    EXPECT_EQ(flat.largestX, 0.0f);
 }
