@@ -50,6 +50,15 @@ NumberTable DiagramSampleTable(const std::vector<DiagramSample>& samples) {
     return table;
 }
 
+NumberTable BendingLineTable(const std::vector<DeflectionPoint>& points) {
+    NumberTable table;
+    table.columns = {"Участок", "x (м)", "f (мм)"};
+    table.cells.reserve(points.size() * table.columns.size());
+    for (const DeflectionPoint& p : points)
+        table.cells.insert(table.cells.end(), {static_cast<float>(p.span + 1), p.x, p.f});
+    return table;
+}
+
 std::string TableText(const NumberTable& table, char decimalSeparator, char fieldSeparator) {
     std::string text;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {

@@ -1,9 +1,10 @@
 #pragma once
 /// \file diagramsamples.h
 /// The numbers behind the diagrams: every sample point of every solved span, placed on the
-/// whole beam, and a plain-text table of them for a spreadsheet.
+/// whole beam, and plain-text tables of them and of a bending line for a spreadsheet.
 
 #include "beam.h"
+#include "deflection.h"
 
 #include <cstddef>
 #include <string>
@@ -39,6 +40,9 @@ struct NumberTable {
 /// The samples as a table: "Участок" (1-based, as the page names spans), "x (м)",
 /// "M (кг*м)", "Q слева (кг)", "Q справа (кг)".
 NumberTable DiagramSampleTable(const std::vector<DiagramSample>& samples);
+
+/// The points of a bending line as a table: "Участок" (1-based), "x (м)", "f (мм)".
+NumberTable BendingLineTable(const std::vector<DeflectionPoint>& points);
 
 /// The table as text: the header line, then one line per row, every line ended by "\n";
 /// fields parted by `fieldSeparator`, numbers as formatShortest writes them with

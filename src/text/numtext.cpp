@@ -304,7 +304,7 @@ std::string formatFixed(double v, int decimals, char sep) {
 }
 
 std::string formatShortest(float v, char sep) {
-    if (!std::isfinite(v))
+    if (!std::isfinite(v) || v == 0) // a zero without its sign
         return "0";
     char buf[48];
 #if PLANKORA_FLOAT_CHARCONV

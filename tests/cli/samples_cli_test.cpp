@@ -34,29 +34,45 @@ std::vector<Sample> jsonSamples(const nlohmann::json& answer) {
     return samples;
 }
 
-// Reads a CSV text: the header, then five fields per line; spans counted from 1 there.
-std::vector<Sample> csvSamples(const std::string& text, char decimal, char field) {
+// Reads a CSV text: the header line as it is, then every line's numbers.
+struct Csv {
+    std::string header;
+    std::vector<std::vector<float>> rows;
+};
+
+Csv readCsv(const std::string& text, char decimal, char field) {
     std::istringstream lines(text);
+    Csv csv;
+    std::getline(lines, csv.header);
     std::string line;
-    std::getline(lines, line);
-    const std::string f(1, field);
-    EXPECT_EQ(line,
-              "Участок" + f + "x (м)" + f + "M (кг*м)" + f + "Q слева (кг)" + f + "Q справа (кг)");
-    std::vector<Sample> samples;
     while (std::getline(lines, line)) {
-        std::vector<std::string> cells(1);
-        for (char c : line) {
-            if (c == field)
-                cells.emplace_back();
-            else
-                cells.back() += c;
-        }
-        EXPECT_EQ(cells.size(), 5u) << line;
-        if (cells.size() != 5)
-            break;
-        samples.push_back({std::stoi(cells[0]) - 1, readFloat(cells[1], decimal),
-                           readFloat(cells[2], decimal), readFloat(cells[3], decimal),
-                           readFloat(cells[4], decimal)});
+        std::vector<float> row;
+        std::string cell;
+        std::istringstream cells(line);
+        while (std::getline(cells, cell, field))
+            row.push_back(readFloat(cell, decimal));
+        csv.rows.push_back(row);
+    }
+    return csv;
+}
+
+std::string header(char field, std::vector<std::string> names) {
+    std::string text = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i)
+        text += field + names[i];
+    return text;
+}
+
+// The samples of a CSV text; spans are counted from 1 there.
+std::vector<Sample> csvSamples(const std::string& text, char decimal, char field) {
+    const Csv csv = readCsv(text, decimal, field);
+    EXPECT_EQ(csv.header,
+              header(field, {"Участок", "x (м)", "M (кг*м)", "Q слева (кг)", "Q справа (кг)"}));
+    std::vector<Sample> samples;
+    for (const auto& r : csv.rows) {
+        EXPECT_EQ(r.size(), 5u);
+        if (r.size() == 5)
+            samples.push_back({static_cast<int>(r[0]) - 1, r[1], r[2], r[3], r[4]});
     }
     return samples;
 }
@@ -86,6 +102,16 @@ std::string simpleScheme(const std::string& scheme, const std::string& angle) {
     const bool two = scheme == "4";
     return schemeFile({scheme, "0", "1", two ? "1" : "0", "0", "0", "", "6", two ? "4" : "", "", "",
                        "", angle, "0", "100", "1"});
+}
+
+// The answer without --samples, unchanged, then `key` as the last key.
+void expectAppended(const CliRun& plain, const CliRun& withSamples, const std::string& key) {
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_GT(plain.out.size(), 2u);
+    const std::string before = plain.out.substr(0, plain.out.size() - 2); // without "}\n"
+    const std::string expected = before + ",\"" + key + "\":";
+    EXPECT_EQ(withSamples.out.substr(0, expected.size()), expected)
+        << withSamples.out.substr(0, 400);
 }
 
 nlohmann::json parsed(const CliRun& run) {
@@ -133,11 +159,7 @@ TEST(CliSamples, JsonAndCsvReadBackAndGiveTheMaxima) {
         const CliRun csv = runCli(args);
         ASSERT_EQ(csv.status, 0) << csv.err;
 
-        // the answer without samples, unchanged, then the samples as the last key
-        ASSERT_GT(plain.out.size(), 2u);
-        const std::string before = plain.out.substr(0, plain.out.size() - 2); // without "}\n"
-        EXPECT_EQ(withSamples.out.substr(0, before.size() + 12), before + ",\"samples\":[")
-            << withSamples.out.substr(0, 400);
+        expectAppended(plain, withSamples, "samples");
 
         const nlohmann::json answer = parsed(withSamples);
         ASSERT_FALSE(answer.is_discarded()) << withSamples.out.substr(0, 400);
@@ -194,6 +216,10 @@ TEST(CliSamples, RefusalsAndSchemesWithoutDiagrams) {
         std::string message;
     } cases[] = {
         {{"solve", refused, "--csv"}, "Параметр --csv задается только вместе с --samples."},
+        {{"check", generalScheme(","), "--decimal", ",", "--csv"},
+         "Параметр --csv задается только вместе с --samples."},
+        {{"select", generalScheme(","), "--decimal", ",", "--samples"},
+         "Неизвестный параметр --samples."},
         {{"solve", "--simple", simpleScheme("1", "0"), "--csv"},
          "Параметр --csv задается только вместе с --samples."},
         {{"solve", refused, "--samples", "--csv", "--decimal", ","},
@@ -215,4 +241,56 @@ TEST(CliSamples, RefusalsAndSchemesWithoutDiagrams) {
     const nlohmann::json answer = parsed(run);
     EXPECT_TRUE(answer.at("refused").get<bool>());
     EXPECT_FALSE(answer.contains("samples"));
+}
+
+TEST(CliSamples, CheckAddsTheBendingLineOfTheSection) {
+    // the line's largest |f| is the check's deflection, at the point the line marks
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        char decimal;
+        char field;
+    } cases[] = {
+        {"general", {"check", generalScheme(","), "--decimal", ","}, ',', ';'},
+        {"own weight", {"check", generalScheme("."), "--decimal", ".", "--self-weight"}, '.', ','},
+        {"30 degrees", {"check", "--simple", simpleScheme("1", "30"), "--decimal", ","}, ',', ';'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--width", "100", "--height", "300"});
+        const CliRun plain = runCli(args);
+        args.push_back("--samples");
+        const CliRun withLine = runCli(args);
+        args.push_back("--csv");
+        const CliRun csv = runCli(args);
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        expectAppended(plain, withLine, "bendingLine");
+
+        const nlohmann::json answer = parsed(withLine);
+        ASSERT_FALSE(answer.is_discarded());
+        const auto& line = answer.at("bendingLine");
+        const auto& points = line.at("points");
+        ASSERT_GT(points.size(), 40u);
+        const Csv table = readCsv(csv.out, c.decimal, c.field);
+        EXPECT_EQ(table.header, header(c.field, {"Участок", "x (м)", "f (мм)"}));
+        ASSERT_EQ(table.rows.size(), points.size());
+        float largest = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::vector<float> fromJson = {points[i].at("span").get<float>() + 1,
+                                                 points[i].at("x").get<float>(),
+                                                 points[i].at("f").get<float>()};
+            EXPECT_EQ(table.rows[i], fromJson) << i;
+            largest = std::max(largest, std::fabs(fromJson[2]));
+            if (i > 0) {
+                EXPECT_LE(points[i - 1].at("x").get<float>(), fromJson[1]) << i;
+            }
+        }
+        const float f = answer.at("deflection").at("value").get<float>();
+        EXPECT_GT(f, 0);
+        EXPECT_EQ(largest, f);
+        const auto& top = points.at(line.at("largestPoint").get<std::size_t>());
+        EXPECT_EQ(std::fabs(top.at("f").get<float>()), f);
+        EXPECT_EQ(top.at("span").get<int>(), answer.at("deflection").at("span").get<int>());
+    }
 }
