@@ -167,7 +167,8 @@ TEST(FormatShortest, TheShortestTextThatReadsBackWithTheSeparator) {
         {2.5e-07f, ',', "2,5e-07"},
         {1234567.5f, '.', "1234567.5"},
         {3.4028235e38f, ',', "3,4028235e+38"},
-        {0.0f, ',', "0"}, {-0.0f, ',', "0"},
+        {0.0f, ',', "0"},
+        {-0.0f, ',', "0"},
         {std::numeric_limits<float>::infinity(), ',', "0"},
         {std::numeric_limits<float>::quiet_NaN(), '.', "0"},
     };
