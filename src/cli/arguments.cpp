@@ -44,12 +44,27 @@ Result<char> decimalOption(const Options& options, char userSeparator) {
     return sep[0];
 }
 
+Result<SamplesOutput> samplesOption(const Options& options) {
+    const bool samples = options.flags.count("--samples") > 0;
+    const bool csv = options.flags.count("--csv") > 0;
+    if (csv && !samples)
+        return Error{ErrorKind::input, "Параметр --csv задается только вместе с --samples."};
+    if (!samples)
+        return SamplesOutput::none;
+    return csv ? SamplesOutput::csv : SamplesOutput::json;
+}
+
 Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
                                  const std::set<std::string>& switches,
                                  const std::string& missingFile, char userSeparator) {
-    auto options = parseOptions(args, {"--decimal", "--E", "--I"}, switches);
+    std::set<std::string> allSwitches = switches;
+    allSwitches.insert({"--samples", "--csv"});
+    auto options = parseOptions(args, {"--decimal", "--E", "--I"}, allSwitches);
     if (!options)
         return options.error();
+    auto samples = samplesOption(*options);
+    if (!samples)
+        return samples.error();
     if (options->positional.size() != 1)
         return Error{ErrorKind::input, missingFile};
     auto sep = decimalOption(*options, userSeparator);
@@ -61,6 +76,7 @@ Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
     a.file = options->positional[0];
     a.decimalSeparator = *sep;
     a.withDeflection = options->has("--E");
+    a.samples = *samples;
     if (a.withDeflection) {
         auto e = parseNumber(options->get("--E"), *sep);
         if (!e)

@@ -33,17 +33,25 @@ Result<Options> parseOptions(const std::vector<std::string>& args,
 /// than one character that is neither a digit nor a sign is an error.
 Result<char> decimalOption(const Options& options, char userSeparator);
 
-/// What both solve commands take: one file, the decimal separator, optionally E and I.
+/// Which table of sample points a command adds: none, as JSON, or as CSV in place of the JSON.
+enum class SamplesOutput { none, json, csv };
+
+/// --samples [--csv]: the samples as JSON, or as CSV with --csv; --csv alone is an error.
+Result<SamplesOutput> samplesOption(const Options& options);
+
+/// What both solve commands take: one file, the decimal separator, optionally E and I, and
+/// whether to print the sample points of the diagrams.
 struct SolveArgs {
     std::string file;
     char decimalSeparator = ',';
     bool withDeflection = false;
     double E = 0; ///< MPa
     double I = 0; ///< cm^4
+    SamplesOutput samples = SamplesOutput::none;
 };
 
-/// Reads FILE [--decimal SEP] [--E MPA --I CM4]; `switches` are accepted and ignored
-/// (--simple). `missingFile` is the message when there is not exactly one file.
+/// Reads FILE [--decimal SEP] [--E MPA --I CM4] [--samples [--csv]]; `switches` are accepted
+/// and ignored (--simple). `missingFile` is the message when there is not exactly one file.
 Result<SolveArgs> parseSolveArgs(const std::vector<std::string>& args,
                                  const std::set<std::string>& switches,
                                  const std::string& missingFile, char userSeparator);

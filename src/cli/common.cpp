@@ -114,6 +114,29 @@ void writeSpans(JsonWriter& json, const std::vector<TProlet>& prolets) {
     json.endArray();
 }
 
+void writeSamples(JsonWriter& json, const std::vector<TProlet>& prolets) {
+    json.key("samples");
+    json.beginArray();
+    for (const DiagramSample& s : DiagramSamples(prolets)) {
+        json.beginObject();
+        json.key("span");
+        json.value(s.span);
+        const std::pair<const char*, float> fields[] = {
+            {"x", s.x}, {"M", s.M}, {"QLeft", s.QLeft}, {"QRight", s.QRight}};
+        for (const auto& [name, value] : fields) {
+            json.key(name);
+            json.value(value);
+        }
+        json.endObject();
+    }
+    json.endArray();
+}
+
+int succeedCsv(const NumberTable& table, char decimalSeparator) {
+    std::cout << TableText(table, decimalSeparator, CsvFieldSeparator(decimalSeparator));
+    return 0;
+}
+
 int fail(const std::string& message) {
     std::cerr << message << '\n';
     return 1;

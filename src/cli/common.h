@@ -3,6 +3,7 @@
 // a general scheme file, printing spans, reporting failures.
 
 #include "arguments.h"
+#include "diagramsamples.h"
 #include "generalscheme.h"
 #include "json.h"
 #include "result.h"
@@ -44,6 +45,17 @@ void writeSpans(JsonWriter& json, const std::vector<TProlet>& prolets);
 /// (kg*m); with `vertical` (one per reaction) also "RVertical", kg.
 void writeReactions(JsonWriter& json, const std::vector<SupportReaction>& reactions,
                     const std::vector<float>* vertical = nullptr);
+
+/// Writes "samples": every sample point of the solved spans as {span (0-based), x (m from the
+/// beam's left end), M (kg*m), QLeft, QRight (kg)}.
+void writeSamples(JsonWriter& json, const std::vector<TProlet>& prolets);
+
+/// The message of --samples on a scheme that has no solved spans.
+inline const char* const kNoSamplesMessage = "Схема не рассчитана: значений эпюр нет.";
+
+/// Prints `table` as CSV to stdout (UTF-8, a header line, numbers with `decimalSeparator`,
+/// fields parted by CsvFieldSeparator) and returns 0.
+int succeedCsv(const NumberTable& table, char decimalSeparator);
 
 /// Prints the message to stderr and returns the exit status of a failed command.
 int fail(const std::string& message);

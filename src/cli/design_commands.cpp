@@ -11,7 +11,10 @@
 namespace plankora::cli {
 
 const char* const kDesignUsage =
-    "  plankora-cli check [--simple] ФАЙЛ [параметры расчета]\n"
+    "  plankora-cli check [--simple] ФАЙЛ [параметры расчета] [--samples [--csv]]\n"
+    "    --samples: линия прогибов проверяемого сечения, ключ \"bendingLine\": участок (с 0),\n"
+    "      x от левого конца балки, м; f, мм (прогиб вниз положителен) в каждой точке эпюр и\n"
+    "      в точке наибольшего прогиба; --csv: она же таблицей CSV, как у solve\n"
     "  plankora-cli select [--simple] ФАЙЛ [параметры расчета]\n"
     "    параметры расчета: --grade ТИП --width ММ --height ММ --veneer ММ --limit L/N\n"
     "      --yf КОЭФ --lp М --responsibility 1|2|3 --service 1|2|3 --temp-band 1|2|3 --t С\n"
@@ -159,20 +162,9 @@ SchemeSupports SupportsOf(const Prepared& prepared) {
     return {prepared.solution.nodeKinds, 1.0};
 }
 
-int runCheck(const std::vector<std::string>& args) {
-    auto prepared = prepareDesignRun(args);
-    if (!prepared)
-        return fail(prepared.error().message);
-    CheckOutcome out =
-        RunCheck(prepared->input, prepared->prolets, prepared->simplified, SupportsOf(*prepared));
-    if (out.failure)
-        return fail(out.failure->message);
-    const SectionCheck& c = out.check;
+namespace {
 
-    JsonWriter json;
-    json.beginObject();
-    writeForces(json, out.read);
-    writeDesignValues(json, out.read.values);
+void writeSection(JsonWriter& json, const SectionCheck& c) {
     json.key("section");
     json.beginObject();
     const std::pair<const char*, float> geometry[] = {{"b", c.b}, {"h", c.h},     {"W", c.W},
@@ -181,6 +173,9 @@ int runCheck(const std::vector<std::string>& args) {
     for (const auto& [name, value] : geometry)
         writeNumber(json, name, value);
     json.endObject();
+}
+
+void writeVerdicts(JsonWriter& json, const SectionCheck& c) {
     beginVerdict(json, "bending", c.MaxM, c.Mcap, c.bendingOk);
     json.endObject();
     beginVerdict(json, "shear", c.MaxQ, c.Qcap, c.shearOk);
@@ -195,10 +190,59 @@ int runCheck(const std::vector<std::string>& args) {
     json.value(c.deflection.span);
     writeNumber(json, "x", c.deflection.x);
     json.endObject();
+}
+
+// "bendingLine": the index of the point of the largest deflection and every point: span
+// (0-based), x (m from the beam's left end), f (mm, downward positive).
+void writeBendingLine(JsonWriter& json, const DeflectionLine& line) {
+    json.key("bendingLine");
+    json.beginObject();
+    json.key("largestPoint");
+    json.value(static_cast<int>(line.largestPoint));
+    json.key("points");
+    json.beginArray();
+    for (const DeflectionPoint& p : line.points) {
+        json.beginObject();
+        json.key("span");
+        json.value(p.span);
+        json.key("x");
+        json.value(p.x);
+        json.key("f");
+        json.value(p.f);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
+} // namespace
+
+int runCheck(const std::vector<std::string>& args) {
+    auto prepared = prepareDesignRun(args, {}, {"--samples", "--csv"});
+    if (!prepared)
+        return fail(prepared.error().message);
+    const auto samples = samplesOption(prepared->options);
+    if (!samples)
+        return fail(samples.error().message);
+    CheckOutcome out =
+        RunCheck(prepared->input, prepared->prolets, prepared->simplified, SupportsOf(*prepared));
+    if (out.failure)
+        return fail(out.failure->message);
+    if (*samples == SamplesOutput::csv)
+        return succeedCsv(BendingLineTable(out.line.points), prepared->input.decimalSeparator);
+
+    JsonWriter json;
+    json.beginObject();
+    writeForces(json, out.read);
+    writeDesignValues(json, out.read.values);
+    writeSection(json, out.check);
+    writeVerdicts(json, out.check);
     writeText(json, "shortText", out.shortText);
     writeText(json, "longText", out.longText);
     if (out.bearing)
         writeBearing(json, *out.bearing);
+    if (*samples == SamplesOutput::json)
+        writeBendingLine(json, out.line);
     json.endObject();
     return succeed(json);
 }

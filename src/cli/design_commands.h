@@ -31,7 +31,8 @@ Result<Prepared> prepareDesignRun(const std::vector<std::string>& args,
                                   const std::set<std::string>& moreWithValue = {},
                                   const std::set<std::string>& moreSwitches = {});
 
-/// plankora-cli check FILE [design options]: the check of one section, as "Расчет" runs it.
+/// plankora-cli check FILE [design options] [--samples [--csv]]: the check of one section, as
+/// "Расчет" runs it; with --samples also its bending line.
 int runCheck(const std::vector<std::string>& args);
 
 /// plankora-cli select FILE [design options]: the checks over the whole assortment.

@@ -17,8 +17,14 @@ namespace {
 const char* const kUsage =
     "Использование:\n"
     "  plankora-cli --help | -h | --version\n"
-    "  plankora-cli solve ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n"
-    "  plankora-cli solve --simple ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n";
+    "  plankora-cli solve ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4] [--samples [--csv]]\n"
+    "  plankora-cli solve --simple ФАЙЛ [--decimal РАЗДЕЛИТЕЛЬ] [--E МПа --I см4]\n"
+    "    [--samples [--csv]]\n"
+    "    --samples: значения эпюр в каждой точке каждого участка, ключ \"samples\": участок\n"
+    "      (с 0), x от левого конца балки, м; M, кг*м; Q слева и справа от точки, кг\n"
+    "    --csv: вместо JSON те же значения таблицей CSV (UTF-8, первая строка - заголовки,\n"
+    "      участки с 1); поля разделяются знаком \";\", если десятичный разделитель \",\",\n"
+    "      иначе знаком \",\"\n";
 
 const char* reportUsage() {
 #ifdef PLANKORA_CLI_REPORTS

@@ -43,6 +43,11 @@ int runSolveSimple(const std::vector<std::string>& args) {
     if (s.outcome == SimpleOutcome::Abandoned)
         return fail(kSimpleNotSolvedMessage);
     const bool solved = s.outcome == SimpleOutcome::Solved;
+    if (a->samples == SamplesOutput::csv) {
+        if (!solved)
+            return fail(kNoSamplesMessage);
+        return succeedCsv(DiagramSampleTable(DiagramSamples(s.prolets)), a->decimalSeparator);
+    }
 
     JsonWriter json;
     json.beginObject();
@@ -72,6 +77,8 @@ int runSolveSimple(const std::vector<std::string>& args) {
     }
     if (solved) // R across the beam axis, RVertical its vertical equivalent
         writeReactions(json, s.reactions, &s.verticalReactions);
+    if (solved && a->samples == SamplesOutput::json)
+        writeSamples(json, s.prolets);
     json.endObject();
     return succeed(json);
 }

@@ -18,6 +18,11 @@ int runSolve(const std::vector<std::string>& args) {
     if (!solved)
         return fail(solved.error().message);
     const GeneralSolution& s = *solved;
+    if (a->samples == SamplesOutput::csv) {
+        if (s.refused)
+            return fail(kNoSamplesMessage);
+        return succeedCsv(DiagramSampleTable(DiagramSamples(s.prolets)), a->decimalSeparator);
+    }
 
     JsonWriter json;
     json.beginObject();
@@ -61,6 +66,8 @@ int runSolve(const std::vector<std::string>& args) {
     }
     if (!s.refused)
         writeReactions(json, s.reactions);
+    if (!s.refused && a->samples == SamplesOutput::json)
+        writeSamples(json, s.prolets);
     json.endObject();
     return succeed(json);
 }

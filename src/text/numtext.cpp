@@ -303,6 +303,61 @@ std::string formatFixed(double v, int decimals, char sep) {
     return positionalForm(d, decimals, sep);
 }
 
+namespace {
+
+#if !PLANKORA_FLOAT_CHARCONV
+// The fewest significant digits that read back as v (9 always do), laid out as the standard
+// library's shortest form: positional unless the exponent form is shorter. A point separator.
+std::string shortestText(float v) {
+    char buf[48];
+    int n = 0;
+    for (int digits = 1; digits <= 9; ++digits) {
+        n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v)
+            break;
+    }
+    const std::string e(buf, static_cast<std::size_t>(n));
+    const std::string sign = e[0] == '-' ? "-" : "";
+    const std::size_t expAt = e.find('e');
+    std::string digits;
+    std::copy_if(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(expAt),
+                 std::back_inserter(digits), isDigit);
+    const int exponent = std::atoi(e.c_str() + expAt + 1);
+    const int count = static_cast<int>(digits.size());
+    std::string fixed;
+    if (exponent < 0)
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    else if (count <= exponent + 1) // a whole number: all its digits, exact
+        fixed.assign(buf, static_cast<std::size_t>(std::snprintf(
+                              buf, sizeof buf, "%.0f", std::fabs(static_cast<double>(v)))));
+    else
+        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                digits.substr(static_cast<std::size_t>(exponent + 1));
+    std::snprintf(buf, sizeof buf, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    const std::string scientific =
+        digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + buf;
+    return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+#endif
+
+} // namespace
+
+std::string formatShortest(float v, char sep) {
+    if (!std::isfinite(v) || v == 0) // a zero without its sign
+        return "0";
+#if PLANKORA_FLOAT_CHARCONV
+    char buf[48];
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+#else
+    std::string s = shortestText(v);
+#endif
+    // the one mark that is no digit, sign or exponent is the separator
+    for (char& c : s)
+        if (!isDigit(c) && c != '-' && c != '+' && c != 'e')
+            c = sep;
+    return s;
+}
+
 std::string formatGeneral(double v, int digits, char sep) {
     if (!std::isfinite(v))
         return "0";

@@ -41,6 +41,11 @@ std::string formatFixed(double v, int decimals, char sep);
 /// exponent notation for very large or very small values ("2,5", "1E-5").
 std::string formatGeneral(double v, int digits, char sep);
 
+/// The shortest text that reads back as the 32-bit `v`, written with `sep`: positional or
+/// with an exponent, whichever is shorter ("0,1", "450", "-37,5", "1e-05"), as the command
+/// line's JSON writes its numbers. "0" for either zero and for a value that is not finite.
+std::string formatShortest(float v, char sep);
+
 /// The separator numbers are typed, read and written with, from a locale's decimal point
 /// (UTF-8): a comma or a full stop is taken as it is; any other mark (an Arabic-script
 /// separator, an empty or longer text) gives the full stop, the separator of such locales'

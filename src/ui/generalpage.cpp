@@ -1,5 +1,6 @@
 #include "generalpage.h"
 
+#include "diagramsamples.h"
 #include "dialogs.h"
 #include "generalfile.h"
 #include "keyfilter.h"
@@ -14,9 +15,12 @@
 #include "textfile.h"
 #include "widgethelpers.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +116,7 @@ GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter&
     lMechanism->setText(QString::fromUtf8(kMechanismNote));
     setUpLoadTable();
     setUpUndo();
+    setUpDiagramMenu();
 
     keyFilter.install(LEAddProlet, [this] { BAddProletClick(); });
     for (QLineEdit* field : m_loadEditor->fields())
@@ -149,6 +154,24 @@ void GeneralPage::setUpUndo() {
     LEAddProlet->installEventFilter(this);
     for (QLineEdit* field : m_loadEditor->fields())
         field->installEventFilter(this);
+}
+
+void GeneralPage::setUpDiagramMenu() {
+    // the picture's context menu: its one entry, enabled while the diagrams are solved
+    m_copyDiagramValues = new QAction(QStringLiteral("Копировать значения эпюр"), Image3);
+    m_copyDiagramValues->setObjectName(QStringLiteral("copyDiagramValues"));
+    m_copyDiagramValues->setEnabled(false);
+    Image3->addAction(m_copyDiagramValues);
+    Image3->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_copyDiagramValues, &QAction::triggered, this, &GeneralPage::copyDiagramValues);
+}
+
+void GeneralPage::copyDiagramValues() {
+    if (m_solution.refused || !HasDiagramSamples(m_solution.prolets))
+        return;
+    const NumberTable table = DiagramSampleTable(DiagramSamples(m_solution.prolets));
+    const std::string text = TableText(table, userDecimalSeparator(), '\t');
+    QGuiApplication::clipboard()->setText(qs(text));
 }
 
 void GeneralPage::connectHandlers() {
@@ -315,6 +338,7 @@ void GeneralPage::writeSolution() {
     lInfo->setVisible(solution.someLoadsIgnored && !solution.refused);
     // A mechanism is said where its diagrams would be, instead of an empty area.
     lMechanism->setVisible(IsGeometricallyChangeable(solution.prolets));
+    m_copyDiagramValues->setEnabled(!solution.refused && HasDiagramSamples(solution.prolets));
     Image3->update();
 }
 

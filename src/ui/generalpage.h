@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class QAction;
 class QUndoStack;
 
 namespace plankora::ui {
@@ -81,6 +82,11 @@ public:
     /// Loads the general scheme file at `path` as "Загрузить" does after its dialog.
     void loadSchemeFile(const QString& path);
 
+    /// "Копировать значения эпюр" of the picture's context menu: every sample point of the
+    /// solved spans as tab-separated text with a header line, numbers with the window's decimal
+    /// separator, to the clipboard. Nothing without a solution.
+    void copyDiagramValues();
+
 signals:
     /// The beam changed: a span, a support, a load, a loaded file, an undone or redone step.
     void schemeEdited();
@@ -106,6 +112,7 @@ private:
 
     void setUpLoadTable();
     void setUpUndo();
+    void setUpDiagramMenu();
     void connectHandlers();
 
     /// Whether an edit chooses the first span of the load editor again (spans added or
@@ -147,6 +154,7 @@ private:
     Dialogs& m_dialogs;
     LoadEditor* m_loadEditor = nullptr;
     QUndoStack* m_undo = nullptr;
+    QAction* m_copyDiagramValues = nullptr; ///< the picture's context-menu entry
     SchemeDocument m_scheme;                ///< the scheme the page shows, notes as last solved
     GeneralSolution m_solution;             ///< its solution
     std::vector<std::string> m_listedSpans; ///< the texts the span list was last filled with

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 namespace {
 
 bool contains(const std::string& text, const std::string& part) {
@@ -20,27 +17,6 @@ std::vector<std::string> simpleLines(const std::string& scheme, const std::strin
     return {scheme, "0", "1", two ? "1" : "0", "0", "0", "", l1, l2,
             "",     "",  "",  angle,           "0", q,   "1"};
 }
-
-// Sets LC_ALL for the programs a test runs, and puts the old value back.
-class SystemLocale {
-public:
-    explicit SystemLocale(const char* name) {
-        if (const char* old = std::getenv("LC_ALL"))
-            m_old = old;
-        ::setenv("LC_ALL", name, 1);
-    }
-    ~SystemLocale() {
-        if (m_old)
-            ::setenv("LC_ALL", m_old->c_str(), 1);
-        else
-            ::unsetenv("LC_ALL");
-    }
-    SystemLocale(const SystemLocale&) = delete;
-    SystemLocale& operator=(const SystemLocale&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
 
 } // namespace
 

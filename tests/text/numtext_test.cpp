@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
 using namespace plankora;
 
 TEST(ParseNumber, AcceptsSignDigitsOneSeparatorAndExponent) {
@@ -145,4 +151,45 @@ TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros) {
     EXPECT_EQ(formatGeneral(0.000001, 15, ','), "1E-6");
     EXPECT_EQ(formatGeneral(-0.75, 7, ','), "-0,75");
     EXPECT_EQ(formatGeneral(0.0, 7, ','), "0");
+}
+
+TEST(FormatShortest, TheShortestTextThatReadsBackWithTheSeparator) {
+    struct Case {
+        float v;
+        char sep;
+        const char* text;
+    } cases[] = {
+        {0.1f, ',', "0,1"},
+        {450.0f, ',', "450"},
+        {-37.5f, '.', "-37.5"},
+        {6.928203f, ',', "6,928203"},
+        {1e-05f, ',', "1e-05"},
+        {2.5e-07f, ',', "2,5e-07"},
+        {1234567.5f, '.', "1234567.5"},
+        {3.4028235e38f, ',', "3,4028235e+38"},
+        {0.0f, ',', "0"},
+        {-0.0f, ',', "0"},
+        {std::numeric_limits<float>::infinity(), ',', "0"},
+        {std::numeric_limits<float>::quiet_NaN(), '.', "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatShortest(c.v, c.sep), c.text) << c.v;
+}
+
+TEST(FormatShortest, ReadsBackAsTheSameFloat) {
+    // every magnitude a solve stores, with either separator: the text is a number as the
+    // program reads numbers, and it gives the very float back
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 20000; ++i) {
+        const float v = std::bit_cast<float>(bits(random));
+        if (!std::isfinite(v))
+            continue;
+        for (const char sep : {',', '.'}) {
+            const std::string text = formatShortest(v, sep);
+            const Result<float> back = parseFloat(text, sep);
+            ASSERT_TRUE(back.ok()) << text;
+            ASSERT_EQ(*back, v) << text;
+        }
+    }
 }

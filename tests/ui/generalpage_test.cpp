@@ -3,9 +3,13 @@
 
 #include "uitest.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace plankora;
 using namespace plankora::ui;
@@ -53,6 +57,8 @@ private slots:
     void afterADeletionTheEditorShowsTheSelectedRow();
     void aMechanismIsSaidOnThePageAndByTheCheck_data();
     void aMechanismIsSaidOnThePageAndByTheCheck();
+    void copyingTheDiagramValues_data();
+    void copyingTheDiagramValues();
 };
 
 void GeneralPageTest::typicalUse_data() {
@@ -644,6 +650,70 @@ void GeneralPageTest::aMechanismIsSaidOnThePageAndByTheCheck() {
     ui.click("BCalc");
     QVERIFY2(ui.dialogs->shown.empty(), qPrintable(ui.dialogs->only()));
     QVERIFY(ui.state().Calculated);
+}
+
+void GeneralPageTest::copyingTheDiagramValues_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("secondRow");
+    QTest::newRow("comma") << kComma << QStringLiteral("1\t0,1\t29,5\t290\t290");
+    QTest::newRow("point") << kPoint << QStringLiteral("1\t0.1\t29.5\t290\t290");
+}
+
+// The picture's context menu copies every sample point of the diagrams as tab-separated text
+// with the window's decimal separator; without diagrams its entry is disabled.
+void GeneralPageTest::copyingTheDiagramValues() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, secondRow);
+    QLocale::setDefault(locale);
+    UiWindow ui;
+    auto* picture = ui.find<QWidget>("Image3");
+    auto* copy = ui.window->findChild<QAction*>(QStringLiteral("copyDiagramValues"));
+    QVERIFY(copy);
+    QCOMPARE(copy->text(), QStringLiteral("Копировать значения эпюр"));
+    QVERIFY(!copy->isEnabled());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    ui.window->generalPage()->copyDiagramValues();
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+    ui.addSpan(QStringLiteral("6"));
+    ui.addLoad("RBqF", {QStringLiteral("100")});
+    QVERIFY(copy->isEnabled());
+    // the context menu of the diagrams (a right click) has the entry, chosen with the keyboard
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at(300, 250);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, picture->mapToGlobal(at));
+    QApplication::sendEvent(picture, &rightClick);
+    QCOMPARE(entries, QStringList{QStringLiteral("Копировать значения эпюр")});
+
+    const QStringList lines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + static_cast<int>(ui.state().Prolets[0].sampleX.size()));
+    QCOMPARE(lines[0], QStringLiteral("Участок\tx (м)\tM (кг*м)\tQ слева (кг)\tQ справа (кг)"));
+    QCOMPARE(lines[1], QStringLiteral("1\t0\t0\t300\t300"));
+    QCOMPARE(lines[2], secondRow);
+    // the largest moment among the rows is the page's maximum: 450 kg*m at mid-span
+    double largest = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 5);
+        bool ok = false;
+        largest = std::max(largest, std::fabs(locale.toDouble(cells[2], &ok)));
+        QVERIFY(ok);
+    }
+    QCOMPARE(largest, double(ui.state().MaxM));
+
+    // a lone span free at one end has no diagrams
+    ui.setSupport("RGLeft", supConsole);
+    QVERIFY(!copy->isEnabled());
 }
 
 QTEST_MAIN(GeneralPageTest)
