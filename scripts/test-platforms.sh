@@ -2,14 +2,15 @@
 # Builds the core (text, model, io, design, report), its tests and plankora-cli for Windows
 # with MinGW-w64 and runs them under wine64, then the core and its tests for WebAssembly with
 # emscripten and runs them in node; prints each platform's count of passed tests. Then
-# plankora-cli for Windows is compared with the native one, and the sample dump of every
-# platform is compared byte for byte with the native one. Every stage prints its time.
+# plankora-cli for Windows is compared with the native one, the WebAssembly core solves beams
+# in a page in headless Chromium, and the sample dump of every platform is compared byte for
+# byte with the native one. Every stage prints its time.
 #   scripts/test-platforms.sh [NATIVE_BUILD_DIR]   (default build/)
 # Everything goes to build-cross/; the libraries built from Debian's sources stay there, so a
 # second run only rebuilds what changed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-native="${1:-$root/build}"
+native="$(cd "${1:-$root/build}" && pwd)"
 cross="$root/build-cross"
 mkdir -p "$cross"
 core_programs=(test_text test_model test_deflection test_simplescheme test_io test_simplefile
@@ -121,6 +122,17 @@ build_core wasm emcmake cmake -DPLANKORA_BUILD_CLI=OFF \
   -DCMAKE_EXE_LINKER_FLAGS="-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1"
 programs=("${core_programs[@]}")
 run_tests wasm .js node --no-experimental-fetch
+
+# The WebAssembly core in a page in headless Chromium (playwright-core from
+# tests/platforms/browser/package-lock.json, installed by scripts/install-deps.sh).
+start=$(seconds)
+if ! node "$root/tests/platforms/browser/smoke.mjs" "$cross/wasm/tests/platforms/browser" \
+     >"$cross/browser.log" 2>&1; then
+  tail -n 40 "$cross/browser.log"
+  echo "browser: the smoke test failed (whole output in $cross/browser.log)"
+  exit 1
+fi
+echo "$(tail -n 1 "$cross/browser.log") in $(($(seconds) - start)) s"
 
 # The same beams through every build: the dumps must be identical to the native one.
 start=$(seconds)
