@@ -4,12 +4,18 @@
 # zlib (WebAssembly only: MinGW's comes from libz-mingw-w64-dev), libzip and GoogleTest, all
 # static, installed under PREFIX. libzip and zlib come from Debian's own source packages,
 # fetched through a private apt configuration (the system's apt lists stay untouched);
-# GoogleTest from /usr/src/googletest. A finished prefix is kept: a second run only checks it.
+# GoogleTest from /usr/src/googletest. nlohmann-json, header-only, is Debian's own
+# (nlohmann-json3-dev), linked into PREFIX so that the cross build finds it there and nothing
+# else of /usr/include. A finished prefix is kept: a second run only checks it.
 set -euo pipefail
 platform="$1"
 prefix="$(mkdir -p "$2" && cd "$2" && pwd)"
 work="$prefix/.work"
 stamp="$prefix/.complete"
+# The package files compute the include folder from their own place: PREFIX/include.
+mkdir -p "$prefix/include" "$prefix/share/cmake"
+ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
+ln -sfn /usr/share/cmake/nlohmann_json "$prefix/share/cmake/nlohmann_json"
 if [ -f "$stamp" ]; then
   exit 0
 fi

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build and the tests need, only those that are missing,
+# then the browser smoke test's npm packages (tests/platforms/browser) unless they are there.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -24,6 +26,8 @@ packages=(
   # the core for Windows (run under wine) and for WebAssembly (run in node): the compilers,
   # MinGW's zlib, GoogleTest's sources, and dpkg-dev to unpack Debian's libzip and zlib sources
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 emscripten googletest
+  # the browser the WebAssembly core's smoke test runs in (/usr/bin/chromium)
+  chromium
 )
 
 missing=()
@@ -33,15 +37,27 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# npm comes with some Node.js packages of other sources; Debian's own only where it is missing.
+if ! command -v npm >/dev/null; then
+  missing+=(npm)
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# playwright-core at the version of package-lock.json, into the folder's node_modules (ignored
+# by git); it drives the system's chromium and downloads no browser of its own.
+browser="$root/tests/platforms/browser"
+version_of() { node -p "try { require('$1').version } catch { '' }"; }
+if [ "$(version_of "$browser/node_modules/playwright-core/package.json")" != \
+     "$(node -p "require('$browser/package-lock.json').packages['node_modules/playwright-core'].version")" ]; then
+  (cd "$browser" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts)
+fi

@@ -2,6 +2,7 @@
 // result is one JSON object on stdout, errors go to stderr with a non-zero exit status. The
 // report commands run in the report program (report_program.h), started in its place.
 
+#include "commandline.h"
 #include "common.h"
 #include "design_commands.h"
 #include "report_program.h"
@@ -37,7 +38,7 @@ const char* reportUsage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = plankora::cli::commandLineWords(argc, argv);
     if (args.empty()) {
         std::cerr << kUsage << plankora::cli::kDesignUsage << reportUsage();
         return 2;
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
 #ifdef PLANKORA_CLI_REPORTS
     if (command == "report" || command == "report-selection")
         return plankora::cli::RunReportProgram(command, args);
+#elif defined(_WIN32)
+    if (command == "report" || command == "report-selection")
+        return plankora::cli::fail(plankora::cli::reportsOnlyOnLinux(command));
 #endif
     std::cerr << "Неизвестная команда \"" << command << "\".\n"
               << kUsage << plankora::cli::kDesignUsage << reportUsage();

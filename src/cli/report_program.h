@@ -17,6 +17,14 @@ inline const char* const kReportUsage =
     "  plankora-cli report-selection [--simple] ФАЙЛ --out ОТЧЕТ.docx|ОТЧЕТ.pdf [--force] "
     "[параметры расчета]\n";
 
+/// The answer of the Windows build to a report command: the report program draws with Qt and
+/// is made for Linux only.
+inline std::string reportsOnlyOnLinux(const std::string& command) {
+    return "Команда \"" + command +
+           "\" недоступна в Windows: отчеты делает только программа для Linux. Здесь "
+           "доступны команды solve, check и select.";
+}
+
 /// The report program of this plankora-cli: beside it (the build tree), or at
 /// `installedRelative` from its folder (an installed tree). Empty when neither exists.
 std::string FindReportProgram(const std::string& installedRelative);
