@@ -320,7 +320,9 @@ void GeneralPage::writeSolution() {
 
 void GeneralPage::DrawScheme() {
     const Selection selection = currentSelection();
-    const GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
+    // the window shows the reactions with the diagrams; the report has its own table
+    const GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator(),
+                                  true};
     Canvas canvas(Image3->image());
     DrawGeneralPicture(canvas, solvedScheme(), m_solution, view);
     Image3->update();

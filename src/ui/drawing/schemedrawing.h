@@ -34,6 +34,8 @@ struct GeneralPictureView {
     int chosenSpan = 0;
     int selectedLoad = -1;
     char decimalSeparator = ',';
+    /// The support reactions under the scheme (the window's picture; the report has a table).
+    bool reactions = false;
 };
 
 /// The whole picture of a solved general scheme: the scheme band with its loads where the
@@ -53,6 +55,13 @@ std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input);
 
 /// Clears the diagram area below the scheme band.
 void ClearDiagrams(Canvas& canvas);
+
+/// Writes the support reactions of a solved scheme in one row between the scheme band and the
+/// moment diagram's title, each centred under its support (kept inside the picture): "R=" and
+/// the reaction in whole кг, upward positive, and at a fixed end ", М=" and its moment in
+/// whole кг*м. Of two labels that would overlap the larger reaction stays.
+void DrawReactions(Canvas& canvas, const std::vector<float>& spanLengths,
+                   const std::vector<SupportReaction>& reactions, char decimalSeparator);
 
 /// Draws both diagrams of solved spans with the maxima of the same solve.
 void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, float MaxQ,
