@@ -39,4 +39,19 @@ Table SimpleReactionsTable(const SimpleSolution& solution, char sep) {
     return t;
 }
 
+std::vector<std::string> SimpleReactionLines(const SimpleSolution& solution, char sep) {
+    if (solution.reactions.empty())
+        return {};
+    std::string across = std::string(kSimpleReactionsHeader[1]) + ": ";
+    std::string vertical = std::string(kSimpleReactionsHeader[2]) + ": ";
+    for (std::size_t i = 0; i < solution.reactions.size(); ++i) {
+        const char* between = i == 0 ? "" : "; ";
+        const float v =
+            i < solution.verticalReactions.size() ? solution.verticalReactions[i] : 0.0f;
+        across += between + formatFixed(solution.reactions[i].R, 0, sep);
+        vertical += between + formatFixed(v, 0, sep);
+    }
+    return {across, vertical};
+}
+
 } // namespace plankora

@@ -8,6 +8,7 @@
 #include "simplescheme.h"
 
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,5 +47,10 @@ Table GeneralReactionsTable(const std::vector<SupportReaction>& reactions, char 
 
 /// The reactions of a solved rafter, across the axis and vertical, with 1 decimal.
 Table SimpleReactionsTable(const SimpleSolution& solution, char sep);
+
+/// The same reactions as two lines of the simplified page, in whole кг, supports from the
+/// left: "R поперек оси балки, кг: 260; 260" and "R вертикальная (R / cos α), кг: 300; 300".
+/// None for a rafter without reactions (not solved).
+std::vector<std::string> SimpleReactionLines(const SimpleSolution& solution, char sep);
 
 } // namespace plankora

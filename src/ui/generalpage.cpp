@@ -344,7 +344,9 @@ void GeneralPage::writeSolution() {
 
 void GeneralPage::DrawScheme() {
     const Selection selection = currentSelection();
-    GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
+    // the window shows the reactions with the diagrams (the report has its own table) and,
+    // while a check stands, the checked section's bending line
+    GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator(), true};
     view.line = m_state.currentLine(CheckedScheme::general);
     Canvas canvas(Image3->image());
     DrawGeneralPicture(canvas, solvedScheme(), m_solution, view);

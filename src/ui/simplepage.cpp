@@ -5,6 +5,7 @@
 #include "keyfilter.h"
 #include "picturebox.h"
 #include "rafterpictures.h"
+#include "reactionstable.h"
 #include "schemefiles.h"
 #include "schemestate.h"
 #include "simplefile.h"
@@ -69,6 +70,8 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     m_linePicture->setFixedSize(kSimpleLineWidth, kSimpleLineHeight);
     m_linePicture->setVisible(false);
     vboxLayout->insertWidget(1, m_linePicture);
+    // room for both reaction lines from the start, so the length line never moves
+    labR->setMinimumHeight(2 * labR->fontMetrics().lineSpacing());
     connectHandlers();
     pressedByEnter({bSav, Button3});
 }
@@ -253,11 +256,20 @@ void SimplePage::SolveSimpleScheme() {
     m_state.SimpleRefusal = s.outcome == SimpleOutcome::Refused ? s.labM : std::string();
     labM->setText(QString::fromStdString(s.labM));
     labQ->setText(QString::fromStdString(s.labQ));
+    showReactions(s);
     // a run over the same texts (a scheme button pressed again) changes nothing
     if (!(texts == m_solvedTexts)) {
         m_solvedTexts = texts;
         emit schemeEdited();
     }
+}
+
+void SimplePage::showReactions(const SimpleSolution& s) {
+    const std::vector<std::string> lines = SimpleReactionLines(s, userDecimalSeparator());
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << QString::fromStdString(line);
+    labR->setText(texts.join(u'\n'));
 }
 
 void SimplePage::bSavClick() {

@@ -94,6 +94,9 @@ private:
     static void writeText(QLineEdit* field, const std::string& utf8);
     /// Enables or disables a length field (A, L1, L2, L3, B) with its caption.
     void setLengthEnabled(std::size_t field, bool on);
+    /// Writes the reactions of a run under the largest forces; a run without them leaves
+    /// the lines empty.
+    void showReactions(const SimpleSolution& s);
 
     SchemeState& m_state;
     Dialogs& m_dialogs;

@@ -29,6 +29,42 @@ QString spanNote(int n) {
     return QStringLiteral("Участок %1").arg(n);
 }
 
+// The rows between the span dimensions and the moment diagram, where the reactions stand.
+const QRect kReactionStrip(0, 103, 623, 29);
+
+// A beam of equal loads on every span, typed in.
+void enterBeam(const UiWindow& ui, const QStringList& spans, int left, int right,
+               const QString& q) {
+    for (const QString& span : spans)
+        ui.addSpan(span);
+    ui.setSupport("RGLeft", left);
+    ui.setSupport("RGRight", right);
+    for (int k = 0; k < spans.size(); ++k) {
+        ui.chooseSpan(k);
+        ui.addLoad("RBqF", {q});
+    }
+}
+
+// Where each text stands in the reaction strip, as boxes; a text not found has none.
+QList<QRect> reactionBoxes(const QImage& picture, const QString& text) {
+    QList<QRect> boxes;
+    const QRect tops(kReactionStrip.left(), kReactionStrip.top(), kReactionStrip.width(), 20);
+    for (QPoint p : textPlaces(picture, tops, text, Qt::black))
+        boxes << QRect(p, QSize(textWidth(text), 13));
+    return boxes;
+}
+
+// True when every black pixel of the reaction strip lies in one of `boxes`.
+bool onlyTheseInTheStrip(const QImage& picture, const QList<QRect>& boxes) {
+    for (int y = kReactionStrip.top(); y <= kReactionStrip.bottom(); ++y)
+        for (int x = kReactionStrip.left(); x <= kReactionStrip.right(); ++x)
+            if (picture.pixelColor(x, y) == QColor(Qt::black) &&
+                std::none_of(boxes.begin(), boxes.end(),
+                             [&](const QRect& b) { return b.contains(x, y); }))
+                return false;
+    return true;
+}
+
 } // namespace
 
 class GeneralPageTest : public QObject {
@@ -59,6 +95,10 @@ private slots:
     void aMechanismIsSaidOnThePageAndByTheCheck();
     void copyingTheDiagramValues_data();
     void copyingTheDiagramValues();
+    void reactionsUnderTheSupports_data();
+    void reactionsUnderTheSupports();
+    void reactionsFollowAnEdit();
+    void crowdedReactionsStayReadable();
 };
 
 void GeneralPageTest::typicalUse_data() {
@@ -714,6 +754,109 @@ void GeneralPageTest::copyingTheDiagramValues() {
     // a lone span free at one end has no diagrams
     ui.setSupport("RGLeft", supConsole);
     QVERIFY(!copy->isEnabled());
+}
+
+// Textbook beams under 100 кг/мп: each supported node shows its reaction under it, a fixed
+// end its moment too, a free end nothing.
+void GeneralPageTest::reactionsUnderTheSupports_data() {
+    QTest::addColumn<QStringList>("spans");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<double>>("at"); // m from the beam's left end
+    // 3/8 qL, 10/8 qL, 3/8 qL
+    QTest::newRow("two spans") << QStringList{"6", "6"} << int(supHinge) << int(supHinge)
+                               << QStringList{"R=225 кг", "R=750 кг", "R=225 кг"}
+                               << QList<double>{0, 6, 12};
+    // 5/8 qL and qL²/8 at the fixed end, 3/8 qL at the hinge
+    QTest::newRow("propped cantilever")
+        << QStringList{"6"} << int(supFixed) << int(supHinge)
+        << QStringList{"R=375 кг, М=-450 кг*м", "R=225 кг"} << QList<double>{0, 6};
+    // the root of a 1,5 m cantilever carries it and the span's share: 150 + 400 - 171,875
+    QTest::newRow("cantilever") << QStringList{"1,5", "4"} << int(supConsole) << int(supHinge)
+                                << QStringList{"R=378 кг", "R=172 кг"} << QList<double>{1.5, 5.5};
+}
+
+void GeneralPageTest::reactionsUnderTheSupports() {
+    QFETCH(QStringList, spans);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<double>, at);
+    UiWindow ui;
+    enterBeam(ui, spans, left, right, QStringLiteral("100"));
+    QVERIFY(ui.dialogs->shown.empty());
+    double total = 0;
+    for (const QString& span : spans)
+        total += kComma.toDouble(span);
+    QList<QRect> shown;
+    for (int i = 0; i < texts.size(); ++i) {
+        const int column = static_cast<int>(30 + at[i] * 563 / total);
+        const QList<QRect> boxes = reactionBoxes(ui.picture(), texts[i]);
+        const bool under = std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) {
+            return b.left() <= column && column <= b.right();
+        });
+        QVERIFY2(under, qPrintable(texts[i]));
+        shown << boxes;
+    }
+    QVERIFY(onlyTheseInTheStrip(ui.picture(), shown));
+}
+
+// A changed load rewrites the reactions: 300 and 100 кг/мп on two spans of 6 m.
+void GeneralPageTest::reactionsFollowAnEdit() {
+    UiWindow ui;
+    enterBeam(ui, {"6", "6"}, supHinge, supHinge, QStringLiteral("100"));
+    QVERIFY(!reactionBoxes(ui.picture(), QStringLiteral("R=225 кг")).isEmpty());
+    ui.selectLoad(0);
+    ui.type("LEValqF", QStringLiteral("300"));
+    ui.click("bEdit");
+    QVERIFY(ui.dialogs->shown.empty());
+    QList<QRect> shown;
+    for (const char* text : {"R=750 кг", "R=1500 кг", "R=150 кг"}) {
+        const QList<QRect> boxes = reactionBoxes(ui.picture(), QString::fromUtf8(text));
+        QCOMPARE(boxes.size(), 1);
+        shown << boxes;
+    }
+    QVERIFY(onlyTheseInTheStrip(ui.picture(), shown));
+}
+
+// Twelve short spans under growing loads: the labels would overlap in one row; those shown
+// stand apart, nothing else is left in the strip, the largest reaction is among them, and
+// the second row beside the diagram's title shows most of the rest.
+void GeneralPageTest::crowdedReactionsStayReadable() {
+    UiWindow ui;
+    const QStringList spans(12, QStringLiteral("1,5"));
+    for (const QString& span : spans)
+        ui.addSpan(span);
+    ui.setSupport("RGLeft", supFixed);
+    for (int k = 0; k < spans.size(); ++k) {
+        ui.chooseSpan(k);
+        ui.addLoad("RBqF", {QString::number(100 + 50 * k)});
+    }
+    const std::vector<SupportReaction>& reactions = ui.window->generalPage()->solution().reactions;
+    QCOMPARE(reactions.size(), std::size_t(13));
+    QList<QRect> shown;
+    float largest = 0;
+    QString largestText;
+    for (const SupportReaction& r : reactions) {
+        QString text = QStringLiteral("R=%1 кг").arg(std::lround(r.R));
+        if (r.fixed)
+            text += QStringLiteral(", М=%1 кг*м").arg(std::lround(r.M));
+        const QList<QRect> boxes = reactionBoxes(ui.picture(), text);
+        QVERIFY2(boxes.size() <= 1, qPrintable(text));
+        for (const QRect& box : boxes) {
+            for (const QRect& other : shown)
+                QVERIFY2(!other.intersects(box.adjusted(-2, 0, 2, 0)), qPrintable(text));
+            shown << box;
+        }
+        if (std::fabs(r.R) > largest) {
+            largest = std::fabs(r.R);
+            largestText = text;
+        }
+    }
+    QVERIFY(onlyTheseInTheStrip(ui.picture(), shown));
+    QVERIFY(!reactionBoxes(ui.picture(), largestText).isEmpty());
+    QVERIFY2(shown.size() >= 10, qPrintable(QString::number(shown.size())));
 }
 
 QTEST_MAIN(GeneralPageTest)

@@ -8,6 +8,7 @@
 #include "reportpdf.h"
 #include "reportpictures.h"
 #include "reports.h"
+#include "schemedrawing.h"
 #include "schemeinputs.h"
 #include "uitest.h"
 
@@ -288,9 +289,10 @@ private slots:
         QCOMPARE(ui.dialogs->opened.size(), 1);
         QImage png;
         QVERIFY(png.loadFromData(zipEntry(ui.dialogs->opened[0], "word/media/image1.png"), "PNG"));
-        // the window's picture without the check's bending line, which the report shows apart
-        ui.type("leShpon", QStringLiteral("4"));
-        const QImage& scheme = ui.picture();
+        // the report draws the window's picture without the reactions under the supports
+        // (the report has their table)
+        const GeneralPage* page = ui.window->generalPage();
+        const QImage scheme = GeneralPicture(page->solvedScheme(), page->solution(), {0, -1, ','});
         QCOMPARE(png.size(), QSize(scheme.width() - 40, scheme.height()));
         QCOMPARE(png.depth(), 1);
         int black = 0, colouredBlack = 0;

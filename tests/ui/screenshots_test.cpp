@@ -104,6 +104,8 @@ private slots:
     void referencePageAndStrip();
     void referencePageScrolledByKeys();
     void crowdedDiagramLabels();
+    void reactionsOnTheGeneralPage();
+    void reactionsOnTheSimplePage();
     void reports();
     void simpleReports();
     void outdatedResults();
@@ -248,6 +250,70 @@ void ScreenshotsTest::crowdedDiagramLabels() {
     ui.addLoad("RBqF", {QStringLiteral("12345")});
     QVERIFY(ui.dialogs->shown.empty());
     savePage(ui, QStringLiteral("crowded-labels"), 0);
+}
+
+// The reactions under the supports: three spans with a fixed end, twelve spans, a force
+// right on the inner support, a cantilever at each end.
+void ScreenshotsTest::reactionsOnTheGeneralPage() {
+    const struct {
+        const char* name;
+        QStringList spans;
+        int left, right;
+    } beams[] = {
+        {"fixed-end", {"4", "5", "3"}, supHinge, supFixed},
+        {"twelve-spans", QStringList(12, QStringLiteral("1,5")), supFixed, supHinge},
+        {"force-on-support", {"3", "3"}, supHinge, supHinge},
+        {"cantilevers", {"1,5", "6", "1"}, supConsole, supConsole},
+    };
+    for (const auto& beam : beams) {
+        UiWindow ui;
+        for (const QString& span : beam.spans)
+            ui.addSpan(span);
+        ui.setSupport("RGLeft", beam.left);
+        ui.setSupport("RGRight", beam.right);
+        for (int k = 0; k < beam.spans.size(); ++k) {
+            ui.chooseSpan(k);
+            ui.addLoad("RBqF", {QString::number(100 + 50 * k)});
+        }
+        if (QByteArray(beam.name) == "force-on-support") {
+            ui.chooseSpan(1);
+            ui.addLoad("RBF", {QStringLiteral("1000"), QStringLiteral("0")});
+        }
+        QVERIFY(ui.dialogs->shown.empty());
+        savePage(ui, QStringLiteral("reactions-%1").arg(QLatin1String(beam.name)), 0);
+    }
+}
+
+// The rafter's reactions across the axis and vertical: one span, and three spans with both
+// cantilevers.
+void ScreenshotsTest::reactionsOnTheSimplePage() {
+    const struct {
+        const char* name;
+        const char* scheme;
+        std::vector<std::pair<const char*, const char*>> texts;
+    } rafters[] = {
+        {"one-span", "sb1", {{"leProlet1", "6"}, {"leAngle", "30"}}},
+        {"three-spans-cantilevers",
+         "sb3lr",
+         {{"leConsoleLeft", "0,8"},
+          {"leProlet1", "4"},
+          {"leProlet2", "3,5"},
+          {"leProlet3", "4,2"},
+          {"leConsoleRight", "0,6"},
+          {"leHeight", "3"}}},
+    };
+    for (const auto& rafter : rafters) {
+        UiWindow ui;
+        ui.window->pages()->setCurrentIndex(1);
+        ui.click(rafter.scheme);
+        if (QByteArray(rafter.name) == "one-span")
+            ui.click("rbAngle");
+        for (const auto& [field, text] : rafter.texts)
+            ui.type(field, QString::fromUtf8(text));
+        ui.type("leNagr", QStringLiteral("180"));
+        ui.type("leBeamStep", QStringLiteral("0,6"));
+        savePage(ui, QStringLiteral("reactions-%1").arg(QLatin1String(rafter.name)), 1);
+    }
 }
 
 // Both reports of the typical beam: the documents as the word processor prints them, and the

@@ -358,12 +358,14 @@ private slots:
             retype("leAngle", "0");
             retype("leNagr", "100");
             QVERIFY(label("labM")->text().startsWith("Максимальный момент = "));
+            QVERIFY(label("labR")->text().startsWith("R поперек оси балки, кг: "));
             QCOMPARE(m_state.ProletsSimple.size(), std::size_t(2));
             QVERIFY(m_state.MaxM > 0);
         };
         auto nothingLeft = [this](const QString& labM) {
             QCOMPARE(label("labM")->text(), labM);
             QCOMPARE(label("labQ")->text(), QString());
+            QCOMPARE(label("labR")->text(), QString());
             QVERIFY(m_state.ProletsSimple.empty() && m_state.NodeKindsSimple.empty());
             QCOMPARE(m_state.MaxM, 0.0f);
             QCOMPARE(m_state.MaxQ, 0.0f);
@@ -381,6 +383,29 @@ private slots:
         solved();
         retype("leAngle", "90");
         nothingLeft(QString::fromUtf8(kSimpleTooLongText));
+    }
+
+    // A rafter of 6 m at 30 degrees under 100 кг/м2 at a spacing of 1 m carries 600 кг: 300 кг
+    // on each support vertically, 300 × cos 30° = 260 кг across the axis; an edit of the load
+    // rewrites both lines, and they stand apart from the largest forces.
+    void reactionsAcrossTheAxisAndVertical() {
+        click("rbAngle");
+        type("leProlet1", "6");
+        type("leAngle", "30");
+        type("leBeamStep", "1");
+        retype("leNagr", "100");
+        QCOMPARE(label("labR")->text(), QStringLiteral("R поперек оси балки, кг: 260; 260\n"
+                                                       "R вертикальная (R / cos α), кг: 300; 300"));
+        retype("leNagr", "200");
+        QCOMPARE(label("labR")->text(), QStringLiteral("R поперек оси балки, кг: 520; 520\n"
+                                                       "R вертикальная (R / cos α), кг: 600; 600"));
+        QVERIFY(label("labR")->isVisible());
+        QVERIFY(label("labR")->geometry().top() >= label("labQ")->geometry().bottom());
+        // two spans and a cantilever: one value per support, three of them
+        click("sb2l");
+        type("leConsoleLeft", "1");
+        type("leProlet2", "3");
+        QCOMPARE(label("labR")->text().count(u';'), 4);
     }
 
     // An angle above 90 degrees gave "Длина балки: -12,000 м." and negative forces: the

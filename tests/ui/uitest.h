@@ -181,6 +181,38 @@ inline bool textDrawn(const QImage& image, int x, int y, const QString& text,
     return glyphPixels > 0;
 }
 
+/// Top-left corners in `area` where `text`, as the picture's canvas writes it, stands in
+/// `colour` in `image`: its glyph pixels have that colour and the rest of its box has not
+/// (so a "3" is not found inside an "8").
+inline QList<QPoint> textPlaces(const QImage& image, const QRect& area, const QString& text,
+                                const QColor& colour) {
+    QImage reference(image.size(), QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    Canvas canvas(reference);
+    canvas.setBrush(Qt::white);
+    canvas.setFontColour(Qt::black);
+    canvas.textOut(0, 0, text);
+    const QRect box(0, 0, canvas.textWidth(text), canvas.textHeight(text));
+    const auto standsAt = [&](int x, int y) {
+        bool ink = false;
+        for (int by = 0; by < box.height(); ++by)
+            for (int bx = 0; bx < box.width(); ++bx) {
+                const bool glyph = reference.pixelColor(bx, by) == QColor(Qt::black);
+                const QPoint p(x + bx, y + by);
+                if (!image.rect().contains(p) || (image.pixelColor(p) == colour) != glyph)
+                    return false;
+                ink = ink || glyph;
+            }
+        return ink;
+    };
+    QList<QPoint> places;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (standsAt(x, y))
+                places << QPoint(x, y);
+    return places;
+}
+
 /// Width of `text` in the picture's font, pixels.
 inline int textWidth(const QString& text) {
     QImage scratch(1, 1, QImage::Format_RGB32);

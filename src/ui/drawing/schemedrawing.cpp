@@ -24,7 +24,8 @@ constexpr int kMargin = 30; // the beam starts and ends 30 pixels from the edges
 
 // Rows of the diagram bands: each caption's top, each axis, and how far the largest ordinate
 // stands off its axis. Two bands fill the area below the scheme; with the bending line as a
-// third one all three are lower.
+// third one all three are lower and flatter; the moment caption stays where it is, so the
+// support reactions' rows above and beside it keep their places.
 struct BandRows {
     int momentCaption = 115;
     double momentAxis = 215;
@@ -33,10 +34,17 @@ struct BandRows {
     double ordinate = 70;
 };
 constexpr BandRows kTwoBands{};
-constexpr BandRows kThreeBands{108, 180, 240, 312, 42};
+constexpr BandRows kThreeBands{115, 183, 240, 312, 38};
 constexpr int kLineCaption = 372;
 constexpr int kLineAxis = 436;
 constexpr int kLineOrdinate = 42;
+// The moment diagram's title and where it stands.
+const QString kMomentTitle = QStringLiteral("Эпюра М, кг*м.");
+constexpr QPoint kMomentTitleAt(30, 115);
+// The support reactions' rows: under the span dimensions, over the moment diagram's title,
+// and a second one beside the title for reactions that crowd.
+constexpr int kReactionRow = 104;
+constexpr int kReactionSecondRow = 117;
 
 // Pixel column or row of a position: the position is rounded to a float, then truncated
 // toward zero. Positions far outside any picture are pinned a long way outside it, so no
@@ -331,12 +339,19 @@ struct DiagramScale {
 // The value labels of one diagram, in drawing order. The diagram is drawn twice: the first
 // drawing, on a scratch picture, only notes each label's box; where two boxes would overlap
 // the label of the larger absolute value stays (the one a designer looks for) and the other
-// is left out; the second drawing writes the labels that stay, in their places.
+// moves to its second row when it has one and fits there, or is left out; the second drawing
+// writes the labels that stay, in their places.
 class DiagramLabels {
 public:
     // Writes (or, on the first drawing, notes) a label when the value is not negligible;
     // positive values sit at rowIfPositive.
     void put(Canvas& canvas, double value, int x, int rowIfNegative, int rowIfPositive, char sep);
+    // Writes (or notes) a label of its own text at (x, y), ranked by `magnitude`; one that
+    // does not fit there may stand at (x, secondRow) instead.
+    void putText(Canvas& canvas, const QString& label, double magnitude, int x, int y,
+                 std::optional<int> secondRow = std::nullopt);
+    // Keeps every label off `box` (something else written there).
+    void reserve(const QRect& box) { m_reserved.push_back(box); }
     // Decides which labels stay and turns to the second drawing.
     void keepLargest();
 
@@ -344,9 +359,11 @@ private:
     struct Label {
         QRect box;
         double magnitude = 0;
+        std::optional<int> secondRow;
         bool kept = true;
     };
     std::vector<Label> m_labels;
+    std::vector<QRect> m_reserved;
     bool m_writing = false;
     std::size_t m_next = 0; ///< the label the second drawing comes to next
 };
@@ -355,13 +372,20 @@ void DiagramLabels::put(Canvas& canvas, double value, int x, int rowIfNegative, 
                         char sep) {
     if (!(std::fabs(value) > 0.001))
         return;
-    const QString label = wholeLabel(value, sep);
-    const int y = value < 0 ? rowIfNegative : rowIfPositive;
-    if (!m_writing)
+    putText(canvas, wholeLabel(value, sep), std::fabs(value), x,
+            value < 0 ? rowIfNegative : rowIfPositive);
+}
+
+void DiagramLabels::putText(Canvas& canvas, const QString& label, double magnitude, int x, int y,
+                            std::optional<int> secondRow) {
+    if (!m_writing) {
         m_labels.push_back(
-            {QRect(x, y, canvas.textWidth(label), canvas.textHeight(label)), std::fabs(value)});
-    else if (m_next < m_labels.size() && m_labels[m_next++].kept)
-        canvas.textOut(x, y, label);
+            {QRect(x, y, canvas.textWidth(label), canvas.textHeight(label)), magnitude, secondRow});
+    } else if (m_next < m_labels.size()) {
+        const Label& noted = m_labels[m_next++];
+        if (noted.kept)
+            canvas.textOut(noted.box.left(), noted.box.top(), label);
+    }
 }
 
 void DiagramLabels::keepLargest() {
@@ -374,12 +398,21 @@ void DiagramLabels::keepLargest() {
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
         return m_labels[a].magnitude > m_labels[b].magnitude;
     });
-    std::vector<QRect> placed;
+    std::vector<QRect> placed = m_reserved;
+    const auto fits = [&placed](const QRect& box) {
+        const QRect spaced = box.adjusted(-kGap, 0, kGap, 0);
+        return std::none_of(placed.begin(), placed.end(),
+                            [&](const QRect& other) { return other.intersects(spaced); });
+    };
     for (std::size_t i : order) {
-        const QRect spaced = m_labels[i].box.adjusted(-kGap, 0, kGap, 0);
         Label& label = m_labels[i];
-        label.kept = std::none_of(placed.begin(), placed.end(),
-                                  [&](const QRect& other) { return other.intersects(spaced); });
+        label.kept = fits(label.box);
+        if (!label.kept && label.secondRow) {
+            const QRect moved = label.box.translated(0, *label.secondRow - label.box.top());
+            label.kept = fits(moved);
+            if (label.kept)
+                label.box = moved;
+        }
         if (label.kept)
             placed.push_back(label.box);
     }
@@ -483,6 +516,35 @@ void drawShears(Canvas& canvas, const std::vector<TProlet>& prolets, const Diagr
     }
 }
 
+// The label under a support: "R=225 кг", at a fixed end with its moment "R=375 кг, М=-450 кг*м".
+QString reactionLabel(const SupportReaction& r, char sep) {
+    QString label = QStringLiteral("R=") + wholeLabel(r.R, sep) + QStringLiteral(" кг");
+    if (r.fixed)
+        label += QStringLiteral(", М=") + wholeLabel(r.M, sep) + QStringLiteral(" кг*м");
+    return label;
+}
+
+// Every reaction centred under its support, kept inside the picture; one that would crowd a
+// larger one stands a row lower, right of the moment diagram's title.
+void drawReactions(Canvas& canvas, const BandLayout& band,
+                   const std::vector<SupportReaction>& reactions, DiagramLabels& labels, char sep) {
+    constexpr int kEdge = 2; // px left free at the picture's edges
+    canvas.setFontColour(kBlack);
+    canvas.setBrush(kFaceColour);
+    labels.reserve(QRect(kMomentTitleAt.x(), kReactionSecondRow, canvas.textWidth(kMomentTitle),
+                         canvas.textHeight(kMomentTitle)));
+    for (const SupportReaction& r : reactions) {
+        const auto node = static_cast<std::size_t>(r.node);
+        if (r.node < 0 || node >= band.offsets.size())
+            continue;
+        const QString label = reactionLabel(r, sep);
+        const int w = canvas.textWidth(label);
+        const int x = std::clamp(band.column(band.offsets[node]) - w / 2, kEdge,
+                                 std::max(kEdge, canvas.width() - kEdge - w));
+        labels.putText(canvas, label, std::fabs(r.R), x, kReactionRow, kReactionSecondRow);
+    }
+}
+
 bool finitePositive(double v) {
     return std::isfinite(v) && v > 0;
 }
@@ -504,7 +566,7 @@ void drawBands(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, 
     canvas.setBrush(kFaceColour);
 
     canvas.setFontColour(kBlue);
-    canvas.textOut(30, rows.momentCaption, QStringLiteral("Эпюра М, кг*м."));
+    canvas.textOut(kMomentTitleAt.x(), rows.momentCaption, kMomentTitle);
     canvas.setFontColour(kBlack);
     canvas.setPen(kBlue, 3);
     canvas.moveTo(kMargin, static_cast<int>(rows.momentAxis));
@@ -547,6 +609,16 @@ void drawLineBand(Canvas& canvas, const std::vector<TProlet>& prolets, const Def
 
 } // namespace
 
+void DrawReactions(Canvas& canvas, const std::vector<float>& spanLengths,
+                   const std::vector<SupportReaction>& reactions, char decimalSeparator) {
+    const std::optional<BandLayout> band = layoutOf(spanLengths, canvas.width());
+    if (!band)
+        return;
+    drawWithReadableLabels(canvas, [&](Canvas& c, DiagramLabels& labels) {
+        drawReactions(c, *band, reactions, labels, decimalSeparator);
+    });
+}
+
 void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, float MaxQ,
                   char decimalSeparator) {
     drawBands(canvas, prolets, MaxM, MaxQ, decimalSeparator, kTwoBands);
@@ -573,6 +645,8 @@ std::optional<float> DrawGeneralPicture(Canvas& canvas, const GeneralSchemeInput
     drawBands(canvas, solution.prolets, solution.MaxM, solution.MaxQ, view.decimalSeparator, rows);
     if (view.line)
         drawLineBand(canvas, solution.prolets, *view.line, view.decimalSeparator);
+    if (view.reactions)
+        DrawReactions(canvas, band.spanLengths, solution.reactions, view.decimalSeparator);
     return scale;
 }
 

@@ -38,6 +38,8 @@ struct GeneralPictureView {
     /// The checked section's bending line, drawn as a third band under the diagrams (all
     /// three bands lower then); none: the two diagrams alone.
     const DeflectionLine* line = nullptr;
+    /// The support reactions under the scheme (the window's picture; the report has a table).
+    bool reactions = false;
 };
 
 /// The whole picture of a solved general scheme: the scheme band with its loads where the
@@ -57,6 +59,13 @@ std::optional<float> DrawScheme(Canvas& canvas, const SchemeDrawInput& input);
 
 /// Clears the diagram area below the scheme band.
 void ClearDiagrams(Canvas& canvas);
+
+/// Writes the support reactions of a solved scheme in one row between the scheme band and the
+/// moment diagram's title, each centred under its support (kept inside the picture): "R=" and
+/// the reaction in whole кг, upward positive, and at a fixed end ", М=" and its moment in
+/// whole кг*м. Of two labels that would overlap the larger reaction stays.
+void DrawReactions(Canvas& canvas, const std::vector<float>& spanLengths,
+                   const std::vector<SupportReaction>& reactions, char decimalSeparator);
 
 /// Draws both diagrams of solved spans with the maxima of the same solve.
 void DrawDiagrams(Canvas& canvas, const std::vector<TProlet>& prolets, float MaxM, float MaxQ,

@@ -552,6 +552,27 @@ TEST(GeneralPicture, SolvedSchemeWithTheViewersChoiceAndDiagrams) {
     EXPECT_FALSE(hasColourIn(image, kWhite, 0, 0, W, H));
 }
 
+// The reactions are the window's: the picture of the default view (the report's) keeps the
+// rows between the span dimensions and the moment diagram empty.
+TEST(GeneralPicture, ReactionsOnlyWhenTheViewAsksForThem) {
+    const GeneralSchemeInput in{{"6", "6"},
+                                supFixed,
+                                supHinge,
+                                {{"0", "q", "100", "0", "6", ""}, {"1", "q", "100", "0", "6", ""}},
+                                ','};
+    const Result<GeneralSolution> solved = SolveGeneralScheme(in);
+    ASSERT_TRUE(solved && !solved->refused);
+    const QImage report = GeneralPicture(in, *solved, {});
+    EXPECT_FALSE(hasColourIn(report, kBlack, 0, 103, W, 132));
+    GeneralPictureView window;
+    window.reactions = true;
+    const QImage shown = GeneralPicture(in, *solved, window);
+    EXPECT_TRUE(hasColourIn(shown, kBlack, 0, 103, W, 132));
+    // nothing else changes
+    EXPECT_EQ(shown.copy(0, 0, W, 103), report.copy(0, 0, W, 103));
+    EXPECT_EQ(shown.copy(0, 132, W, H - 132), report.copy(0, 132, W, H - 132));
+}
+
 // ---- labels that would overlap ----
 
 // A value label where the diagram's rules place it: at the left end of every span and at the
