@@ -346,7 +346,8 @@ void GeneralPage::DrawScheme() {
     const Selection selection = currentSelection();
     // the window shows the reactions with the diagrams (the report has its own table) and,
     // while a check stands, the checked section's bending line
-    GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator(), true};
+    GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
+    view.reactions = true;
     view.line = m_state.currentLine(CheckedScheme::general);
     Canvas canvas(Image3->image());
     DrawGeneralPicture(canvas, solvedScheme(), m_solution, view);
