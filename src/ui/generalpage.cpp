@@ -112,6 +112,8 @@ GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter&
     lMechanism->setText(QString::fromUtf8(kMechanismNote));
     setUpLoadTable();
     setUpUndo();
+    // the picture follows the screen's pixel ratio
+    Image3->setDrawing([this](Canvas& canvas) { drawSchemePicture(canvas); });
 
     keyFilter.install(LEAddProlet, [this] { BAddProletClick(); });
     for (QLineEdit* field : m_loadEditor->fields())
@@ -319,11 +321,13 @@ void GeneralPage::writeSolution() {
 }
 
 void GeneralPage::DrawScheme() {
+    Image3->redraw();
+}
+
+void GeneralPage::drawSchemePicture(Canvas& canvas) const {
     const Selection selection = currentSelection();
     const GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
-    Canvas canvas(Image3->image());
     DrawGeneralPicture(canvas, solvedScheme(), m_solution, view);
-    Image3->update();
 }
 
 // ---------------------------------------------------------------------------------------
