@@ -117,6 +117,8 @@ GeneralPage::GeneralPage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter&
     setUpLoadTable();
     setUpUndo();
     setUpDiagramMenu();
+    // the picture follows the screen's pixel ratio
+    Image3->setDrawing([this](Canvas& canvas) { drawSchemePicture(canvas); });
 
     keyFilter.install(LEAddProlet, [this] { BAddProletClick(); });
     for (QLineEdit* field : m_loadEditor->fields())
@@ -343,15 +345,17 @@ void GeneralPage::writeSolution() {
 }
 
 void GeneralPage::DrawScheme() {
+    Image3->redraw();
+}
+
+void GeneralPage::drawSchemePicture(Canvas& canvas) const {
     const Selection selection = currentSelection();
     // the window shows the reactions with the diagrams (the report has its own table) and,
     // while a check stands, the checked section's bending line
     GeneralPictureView view{selection.chosenSpan, selection.load, userDecimalSeparator()};
     view.reactions = true;
     view.line = m_state.currentLine(CheckedScheme::general);
-    Canvas canvas(Image3->image());
     DrawGeneralPicture(canvas, solvedScheme(), m_solution, view);
-    Image3->update();
 }
 
 void GeneralPage::showCheckedLine() {

@@ -20,6 +20,7 @@ class QUndoStack;
 namespace plankora::ui {
 
 struct SchemeState;
+class Canvas;
 class Dialogs;
 class LoadEditor;
 class NumericKeyFilter;
@@ -37,7 +38,8 @@ public:
                 QWidget* parent = nullptr);
     ~GeneralPage() override;
 
-    /// The scheme and diagram picture (623 x 503).
+    /// The scheme and diagram picture (623 x 503 logical pixels) at the screen's device pixel
+    /// ratio; at ratio 1 its pixels are the logical ones.
     const QImage& schemeImage() const;
 
     /// The scheme the page shows, as it was solved, and that solve: what the picture shows
@@ -143,6 +145,9 @@ private:
     void writeSolution();
     /// Draws the scheme band of the picture for the selections the controls show.
     void DrawScheme();
+    /// The whole picture, the scheme band and the diagrams, for the selections the controls
+    /// show.
+    void drawSchemePicture(Canvas& canvas) const;
     void showSelectedLoad();
 
     /// Reads the span length text of the span editor; shows the message and returns false

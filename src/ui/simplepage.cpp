@@ -25,8 +25,8 @@
 
 namespace plankora::ui {
 
-QImage SimplePage::schemePicture(int scheme) {
-    return RafterPicture(RafterPictureOf(scheme));
+QImage SimplePage::schemePicture(int scheme, qreal ratio) {
+    return RafterPicture(RafterPictureOf(scheme), ratio);
 }
 
 SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,
@@ -40,10 +40,10 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     m_schemeGroup->setExclusive(true);
     for (int s = 1; s <= kSimpleSchemeCount; ++s) {
         QToolButton* b = m_schemeButtons[static_cast<std::size_t>(s - 1)];
-        b->setIcon(QPixmap::fromImage(schemePicture(s)));
         m_schemeGroup->addButton(b, s);
         b->installEventFilter(this);
     }
+    showSchemePictures();
     keepOneSchemeTabStop();
 
     m_lengths = {leConsoleLeft, leProlet1, leProlet2, leProlet3, leConsoleRight};
@@ -108,6 +108,23 @@ void SimplePage::connectHandlers() {
 void SimplePage::keepOneSchemeTabStop() {
     for (QToolButton* b : m_schemeButtons)
         b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void SimplePage::showSchemePictures() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_schemePicturesRatio)
+        return;
+    m_schemePicturesRatio = ratio;
+    for (int s = 1; s <= kSimpleSchemeCount; ++s) {
+        m_schemeButtons[static_cast<std::size_t>(s - 1)]->setIcon(
+            QPixmap::fromImage(schemePicture(s, ratio)));
+    }
+}
+
+bool SimplePage::event(QEvent* event) {
+    if (isPixelRatioChange(event) || event->type() == QEvent::Show)
+        showSchemePictures();
+    return QWidget::event(event);
 }
 
 int SimplePage::schemeInDirection(int scheme, int key) {

@@ -32,8 +32,9 @@ public:
     SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& keys,
                QWidget* parent = nullptr);
 
-    /// The picture of a ready-made scheme (1..9) as its button shows it.
-    static QImage schemePicture(int scheme);
+    /// The picture of a ready-made scheme (1..9) as its button shows it on a screen of the
+    /// device pixel `ratio`.
+    static QImage schemePicture(int scheme, qreal ratio = 1);
 
     /// The page's texts, states and chosen scheme as the core reads them.
     SimplePageTexts pageTexts() const;
@@ -70,6 +71,9 @@ protected:
     /// grid, Ctrl with an arrow moves the focus only, Space and Enter press the button that
     /// has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Draws the scheme buttons' pictures anew when the window moves to a screen of another
+    /// device pixel ratio.
+    bool event(QEvent* event) override;
 
 signals:
     /// The scheme the page solves changed: a field, the scheme choice or a loaded file.
@@ -80,6 +84,8 @@ private:
     /// Only the scheme button that is down is a Tab stop; the others take the focus by a
     /// click or an arrow key.
     void keepOneSchemeTabStop();
+    /// The scheme buttons' pictures at the screen's device pixel ratio, when they are not.
+    void showSchemePictures();
     /// The scheme button an arrow key leads to from `scheme` (1..9), or 0 at the grid's edge.
     static int schemeInDirection(int scheme, int key);
 
@@ -103,7 +109,8 @@ private:
 
     std::array<QToolButton*, kSimpleSchemeCount> m_schemeButtons{};
     QButtonGroup* m_schemeGroup = nullptr;
-    std::array<QLineEdit*, 5> m_lengths{};     // A, L1, L2, L3, B
+    qreal m_schemePicturesRatio = 0;       // the device pixel ratio the buttons' pictures are at
+    std::array<QLineEdit*, 5> m_lengths{}; // A, L1, L2, L3, B
     std::array<QLabel*, 5> m_lengthCaptions{}; // their captions
     SimpleSolution m_solved;                   // the last run of the solver
     SimplePageTexts m_solvedTexts;             ///< the texts the last solve was run on

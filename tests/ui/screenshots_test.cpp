@@ -1,10 +1,12 @@
 // Pictures of the window for review: the typical use and a three-span beam with a left
 // cantilever and all three kinds of load, every page saved as a PNG in the build tree; the
-// reference page scrolled by keys and a beam whose diagram labels crowd.
+// reference page scrolled by keys and a beam whose diagram labels crowd; the general and the
+// simplified page on a screen of device pixel ratio 2.
 
 #include "documenttools.h"
 #include "qtdialogs.h"
 #include "schemefiles.h"
+#include "screens.h"
 #include "translation.h"
 #include "uitest.h"
 
@@ -21,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace plankora;
@@ -93,6 +96,9 @@ void savePages(const UiWindow& ui, const QString& scenario) {
 
 class ScreenshotsTest : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { useScreensOfTwoRatios(); }
+
 private slots:
     void initTestCase() { QVERIFY(installQtTranslation()); }
     void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
@@ -110,6 +116,7 @@ private slots:
     void simpleReports();
     void outdatedResults();
     void bendingLines();
+    void pixelRatioTwo();
 };
 
 void ScreenshotsTest::typicalUse() {
@@ -439,6 +446,32 @@ void ScreenshotsTest::bendingLines() {
     ui.click("BCalc");
     QVERIFY(ui.dialogs->shown.empty());
     savePage(ui, QStringLiteral("bending-line"), 1);
+}
+
+// The three-span beam on a screen of device pixel ratio 2: the general page, the simplified
+// page with its nine scheme buttons, and one button alone.
+void ScreenshotsTest::pixelRatioTwo() {
+    QScreen* fine = screenOfRatio(2);
+    if (!fine)
+        QSKIP("needs the offscreen platform's screen of ratio 2");
+    UiWindow ui;
+    ui.addSpan(QStringLiteral("1,5"));
+    ui.addSpan(QStringLiteral("4"));
+    ui.setSupport("RGLeft", supConsole);
+    ui.addLoad("RBqF", {QStringLiteral("150")});
+    ui.chooseSpan(1);
+    ui.addLoad("RBqF", {QStringLiteral("150")});
+    ui.addLoad("RBF", {QStringLiteral("800"), QStringLiteral("1,75")});
+    QVERIFY(moveToScreen(ui.window.get(), fine));
+    for (int page : {0, 1}) {
+        ui.window->pages()->setCurrentIndex(page);
+        const QImage shot = ui.window->grab().toImage();
+        QCOMPARE(shot.size(), QSize(2 * 985, 2 * 631));
+        saveImage(shot, QStringLiteral("ratio-2-%1-%2.png").arg(page + 1).arg(kPageNames[page]));
+    }
+    const QImage button = ui.find<QToolButton>("sb3l")->grab().toImage();
+    QCOMPARE(button.size(), QSize(2 * 190, 2 * 132));
+    saveImage(button, QStringLiteral("ratio-2-scheme-button.png"));
 }
 
 QTEST_MAIN(ScreenshotsTest)

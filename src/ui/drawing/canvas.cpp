@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -39,18 +40,48 @@ std::vector<QPoint> nibOffsets(int width) {
 
 } // namespace
 
+QImage PictureImage(QSize size, qreal ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio))
+        ratio = 1;
+    // a fractional ratio rounds up: the last logical pixel is whole
+    QImage image(static_cast<int>(std::ceil(size.width() * ratio)),
+                 static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 Canvas::Canvas(QImage& image) : m_image(&image) {
     if (m_image->format() != QImage::Format_RGB32 && m_image->format() != QImage::Format_ARGB32)
         m_image->convertTo(QImage::Format_RGB32);
+    const double ratio = m_image->devicePixelRatio();
+    m_ratio = ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
     m_font.setPixelSize(11);
     m_font.setStyleStrategy(QFont::NoAntialias);
 }
 
 int Canvas::width() const {
-    return m_image->width();
+    return static_cast<int>(std::lround(m_image->width() / m_ratio));
 }
 int Canvas::height() const {
-    return m_image->height();
+    return static_cast<int>(std::lround(m_image->height() / m_ratio));
+}
+
+long long Canvas::device(long long v) const {
+    return static_cast<long long>(std::floor(static_cast<double>(v) * m_ratio));
+}
+
+long long Canvas::pathPoint(long long v) const {
+    if (m_penWidth <= 1)
+        return device(v);
+    // a wide nib of an even width is centred on its pixel's leading edge: the device pixel
+    // after the logical pixel's middle
+    return static_cast<long long>(std::floor((static_cast<double>(v) + 0.5) * m_ratio));
+}
+
+int Canvas::devicePenWidth() const {
+    if (m_penWidth <= 1)
+        return 1;
+    return std::max(1, static_cast<int>(std::lround(m_penWidth * m_ratio)));
 }
 
 void Canvas::setPen(const QColor& colour, int width) {
@@ -79,18 +110,19 @@ void Canvas::moveTo(int x, int y) {
     m_y = y;
 }
 
-void Canvas::plot(int x, int y, QRgb rgb) {
+void Canvas::plot(long long x, long long y, QRgb rgb) {
     if (x >= 0 && y >= 0 && x < m_image->width() && y < m_image->height())
-        reinterpret_cast<QRgb*>(m_image->scanLine(y))[x] = rgb;
+        reinterpret_cast<QRgb*>(m_image->scanLine(static_cast<int>(y)))[x] = rgb;
 }
 
-void Canvas::stamp(int x, int y) {
+void Canvas::stamp(long long x, long long y) {
     const QRgb rgb = rgbOf(m_penColour);
-    if (m_penWidth <= 1) {
+    const int width = devicePenWidth();
+    if (width <= 1) {
         plot(x, y, rgb);
         return;
     }
-    for (const QPoint& d : nibOffsets(m_penWidth))
+    for (const QPoint& d : nibOffsets(width))
         plot(x + d.x(), y + d.y(), rgb);
 }
 
@@ -171,44 +203,47 @@ template <typename Stamp> void walkSloping(Segment s, Stamp stampAt) {
 } // namespace
 
 void Canvas::lineTo(int x, int y) {
-    const int fromX = m_x;
-    const int fromY = m_y;
+    const long long fromX = pathPoint(m_x);
+    const long long fromY = pathPoint(m_y);
+    const bool horizontal = m_y == y;
+    const bool vertical = m_x == x;
     m_x = x;
     m_y = y;
+    const long long toX = pathPoint(x);
+    const long long toY = pathPoint(y);
     const QRgb rgb = rgbOf(m_penColour);
-    const std::vector<QPoint> nib = nibOffsets(m_penWidth);
+    const int penWidth = devicePenWidth();
+    const std::vector<QPoint> nib = nibOffsets(penWidth);
     const bool thin = m_penWidth <= 1;
     auto stampAt = [&](long long px, long long py) {
         for (const QPoint& d : nib)
-            plot(static_cast<int>(px) + d.x(), static_cast<int>(py) + d.y(), rgb);
+            plot(px + d.x(), py + d.y(), rgb);
     };
 
     // Straight lines walk only the part that can touch the picture, so a far-away end costs
     // nothing. A thin line stops one pixel short of (x, y); a wide one is drawn whole, its
     // round ends included.
-    const int margin = m_penWidth + 1;
-    auto clampTo = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
-    if (fromY == y || fromX == x) {
-        const bool horizontal = fromY == y;
-        const int from = horizontal ? fromX : fromY;
-        const int to = horizontal ? x : y;
-        const int lo = -margin;
-        const int hi = (horizontal ? width() : height()) + margin;
-        const int start = clampTo(from, lo, hi);
-        const int end = clampTo(to, lo, hi);
+    const long long margin = penWidth + 1;
+    if (horizontal || vertical) {
+        const long long from = horizontal ? fromX : fromY;
+        const long long to = horizontal ? toX : toY;
+        const long long lo = -margin;
+        const long long hi = (horizontal ? m_image->width() : m_image->height()) + margin;
+        const long long start = std::clamp(from, lo, hi);
+        const long long end = std::clamp(to, lo, hi);
         const int step = from < to ? 1 : -1;
-        for (int c = start; c != end; c += step)
-            horizontal ? stampAt(c, y) : stampAt(x, c);
+        for (long long c = start; c != end; c += step)
+            horizontal ? stampAt(c, toY) : stampAt(toX, c);
         if (!thin && end == to)
-            horizontal ? stampAt(end, y) : stampAt(x, end);
+            horizontal ? stampAt(end, toY) : stampAt(toX, end);
         return;
     }
 
     // Sloping lines: a line reaching far outside is first cut down to what can show.
-    Segment s{fromX, fromY, x, y, !thin};
+    Segment s{fromX, fromY, toX, toY, !thin};
     constexpr long long kFar = 1 << 15;
     if ((std::llabs(s.x1 - s.x0) > kFar || std::llabs(s.y1 - s.y0) > kFar) &&
-        !clipToBox(s, width(), height(), margin))
+        !clipToBox(s, m_image->width(), m_image->height(), static_cast<int>(margin)))
         return;
     walkSloping(s, stampAt);
 }
@@ -221,17 +256,20 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     if (right - left < 1 || bottom - top < 1)
         return;
     fillRect(left, top, right, bottom);
-    // The outline runs along the outermost pixels of the box.
-    // Only the part of the outline near the picture can show.
-    const int r = right - 1;
-    const int b = bottom - 1;
-    const int margin = m_penWidth + 1;
-    for (int x = std::max(left, -margin); x <= std::min(r, width() + margin); ++x) {
-        stamp(x, top);
+    // The outline runs along the outermost pixels of the box: a thin one along its outermost
+    // device pixels. Only the part of the outline near the picture can show.
+    const bool thin = m_penWidth <= 1;
+    const long long l = pathPoint(left);
+    const long long t = pathPoint(top);
+    const long long r = thin ? device(right) - 1 : pathPoint(right - 1);
+    const long long b = thin ? device(bottom) - 1 : pathPoint(bottom - 1);
+    const long long margin = devicePenWidth() + 1;
+    for (long long x = std::max(l, -margin); x <= std::min(r, m_image->width() + margin); ++x) {
+        stamp(x, t);
         stamp(x, b);
     }
-    for (int y = std::max(top, -margin); y <= std::min(b, height() + margin); ++y) {
-        stamp(left, y);
+    for (long long y = std::max(t, -margin); y <= std::min(b, m_image->height() + margin); ++y) {
+        stamp(l, y);
         stamp(r, y);
     }
 }
@@ -241,14 +279,14 @@ void Canvas::fillRect(int left, int top, int right, int bottom) {
         std::swap(left, right);
     if (bottom < top)
         std::swap(top, bottom);
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_image->width());
-    bottom = std::min(bottom, m_image->height());
+    const auto l = static_cast<int>(std::clamp(device(left), 0LL, 1LL * m_image->width()));
+    const auto t = static_cast<int>(std::clamp(device(top), 0LL, 1LL * m_image->height()));
+    const auto r = static_cast<int>(std::clamp(device(right), 0LL, 1LL * m_image->width()));
+    const auto b = static_cast<int>(std::clamp(device(bottom), 0LL, 1LL * m_image->height()));
     const QRgb rgb = rgbOf(m_brush);
-    for (int y = top; y < bottom; ++y) {
+    for (int y = t; y < b; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(m_image->scanLine(y));
-        std::fill(line + left, line + std::max(left, right), rgb);
+        std::fill(line + l, line + std::max(l, r), rgb);
     }
 }
 
@@ -257,29 +295,30 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
         std::swap(left, right);
     if (bottom < top)
         std::swap(top, bottom);
-    const int w = right - left;
-    const int h = bottom - top;
-    if (w < 1 || h < 1)
+    if (right - left < 1 || bottom - top < 1)
         return;
-    // A pixel belongs to the ellipse when its centre lies inside the ellipse inscribed in
-    // the box; the outline is every such pixel with a side neighbour outside.
-    const double cx = (left + right) / 2.0;
-    const double cy = (top + bottom) / 2.0;
-    const double rx = w / 2.0;
-    const double ry = h / 2.0;
-    auto inside = [&](int x, int y) {
-        if (x < left || x >= right || y < top || y >= bottom)
+    // A device pixel belongs to the ellipse when its centre lies inside the ellipse inscribed
+    // in the box; the outline is every such pixel with a side neighbour outside.
+    const long long l = device(left), t = device(top), r = device(right), b = device(bottom);
+    const double cx = static_cast<double>(l + r) / 2.0;
+    const double cy = static_cast<double>(t + b) / 2.0;
+    const double rx = static_cast<double>(r - l) / 2.0;
+    const double ry = static_cast<double>(b - t) / 2.0;
+    auto inside = [&](long long x, long long y) {
+        if (x < l || x >= r || y < t || y >= b)
             return false;
-        const double ex = (x + 0.5 - cx) / rx;
-        const double ey = (y + 0.5 - cy) / ry;
+        const double ex = (static_cast<double>(x) + 0.5 - cx) / rx;
+        const double ey = (static_cast<double>(y) + 0.5 - cy) / ry;
         return ex * ex + ey * ey <= 1.0 + 1e-9;
     };
     const QRgb brush = rgbOf(m_brush);
     std::vector<QPoint> outline;
     // Only the part of the box near the picture can show.
-    const int margin = m_penWidth + 1;
-    const int fromY = std::max(top, -margin), toY = std::min(bottom, height() + margin);
-    const int fromX = std::max(left, -margin), toX = std::min(right, width() + margin);
+    const long long margin = devicePenWidth() + 1;
+    const auto fromY = static_cast<int>(std::max(t, -margin));
+    const auto toY = static_cast<int>(std::min(b, m_image->height() + margin));
+    const auto fromX = static_cast<int>(std::max(l, -margin));
+    const auto toX = static_cast<int>(std::min(r, m_image->width() + margin));
     for (int y = fromY; y < toY; ++y)
         for (int x = fromX; x < toX; ++x) {
             if (!inside(x, y))
@@ -297,7 +336,10 @@ template <typename Draw> void Canvas::paint(Draw draw) {
     QPainter painter(m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setPen(QPen(m_penColour, m_penWidth));
+    // a pen of 1 is one device pixel at any pixel ratio
+    QPen pen(m_penColour, m_penWidth);
+    pen.setCosmetic(m_penWidth <= 1);
+    painter.setPen(pen);
     painter.setBrush(m_brush);
     painter.setFont(m_font);
     draw(painter);
@@ -337,11 +379,13 @@ int Canvas::textHeight(const QString& /*text*/) const {
     return QFontMetrics(m_font).height();
 }
 
-void Canvas::floodFill(int x, int y, const QColor& border) {
+void Canvas::floodFill(int logicalX, int logicalY, const QColor& border) {
     const int w = m_image->width();
     const int h = m_image->height();
-    if (x < 0 || y < 0 || x >= w || y >= h)
+    const long long deviceX = device(logicalX), deviceY = device(logicalY);
+    if (deviceX < 0 || deviceY < 0 || deviceX >= w || deviceY >= h)
         return;
+    const auto x = static_cast<int>(deviceX), y = static_cast<int>(deviceY);
     const QRgb stop = rgbOf(border) & 0xFFFFFFu;
     auto pixelAt = [&](int px, int py) {
         return reinterpret_cast<const QRgb*>(m_image->constScanLine(py))[px] & 0xFFFFFFu;

@@ -4,6 +4,9 @@
 /// pen, brush, font colour, move/line, rectangle, ellipse, text out, text width, flood fill.
 /// Non-antialiased, logical pixels. Lines leave out their end point; rectangles and ellipses
 /// take corners (left, top) and (right, bottom) with the right and bottom edges outside.
+/// On an image of a device pixel ratio above 1 (a high-density screen) the figures keep their
+/// place and size in logical pixels and are drawn in the finer device pixels: a pen of 1 is one
+/// device pixel wide, a wider pen and every fill scale with the ratio.
 /// Pictures drawn in the painter's manner use strokeLine, polygon and textCentred instead:
 /// both ends of a line drawn, square line ends, text laid out in a box.
 
@@ -19,11 +22,16 @@ namespace plankora::ui {
 /// The system colour of button faces, the background of every picture.
 inline const QColor kFaceColour(240, 240, 240);
 
+/// An image of `size` logical pixels at the device pixel `ratio`: (size x ratio) pixels, not
+/// filled. At a ratio of 1 an image of `size` pixels.
+QImage PictureImage(QSize size, qreal ratio);
+
 class Canvas {
 public:
-    /// Draws on `image` (not owned; it must outlive the canvas).
+    /// Draws on `image` (not owned; it must outlive the canvas) at its device pixel ratio.
     explicit Canvas(QImage& image);
 
+    /// The picture's size in logical pixels.
     int width() const;
     int height() const;
     QImage& image() { return *m_image; }
@@ -62,15 +70,23 @@ public:
     void textCentred(const QRect& box, const QString& text);
 
 private:
-    /// One pixel, clipped to the picture.
-    void plot(int x, int y, QRgb rgb);
-    /// The pen's nib at one point of a path.
-    void stamp(int x, int y);
+    /// The first device pixel of logical pixel `v` along either axis.
+    long long device(long long v) const;
+    /// Where a path through logical pixel `v` runs in device pixels: its first device pixel
+    /// for a pen of 1, its middle for a wider pen.
+    long long pathPoint(long long v) const;
+    /// The pen's width in device pixels: a pen of 1 stays one device pixel wide.
+    int devicePenWidth() const;
+    /// One device pixel, clipped to the picture.
+    void plot(long long x, long long y, QRgb rgb);
+    /// The pen's nib at one device point of a path.
+    void stamp(long long x, long long y);
     /// Runs `draw` with a painter on the picture set up like the canvas: no smoothing, the
     /// pen, brush and font of the canvas.
     template <typename Draw> void paint(Draw draw);
 
     QImage* m_image;
+    double m_ratio = 1; // device pixels per logical pixel
     QColor m_penColour = Qt::black;
     int m_penWidth = 1;
     QColor m_brush = Qt::white;

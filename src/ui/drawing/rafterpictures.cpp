@@ -147,8 +147,8 @@ void DrawRafterPicture(Canvas& canvas, const RafterPictureInput& input) {
     drawProjections(canvas, *layout, input.members);
 }
 
-QImage RafterPicture(const RafterPictureInput& input) {
-    QImage image(kRafterPictureWidth, kRafterPictureHeight, QImage::Format_RGB32);
+QImage RafterPicture(const RafterPictureInput& input, qreal ratio) {
+    QImage image = PictureImage(QSize(kRafterPictureWidth, kRafterPictureHeight), ratio);
     Canvas canvas(image);
     DrawRafterPicture(canvas, input);
     return image;

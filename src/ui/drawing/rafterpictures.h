@@ -30,8 +30,9 @@ RafterPictureInput RafterPictureOf(int scheme);
 /// without a span, or whose node kinds do not match its members, leaves the picture white.
 void DrawRafterPicture(Canvas& canvas, const RafterPictureInput& input);
 
-/// The scheme as a picture of its own size.
-QImage RafterPicture(const RafterPictureInput& input);
+/// The scheme as a picture of its own size in logical pixels, drawn at the device pixel
+/// `ratio` of the screen that shows it.
+QImage RafterPicture(const RafterPictureInput& input, qreal ratio = 1);
 
 /// The report's picture of a checked rafter: the scheme as its button shows it, twice as
 /// large (372 x 256 px at the left), with its figures written beside it.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace plankora::ui {
 namespace {
 
@@ -271,6 +275,173 @@ TEST(Canvas, TextCentredSitsInTheMiddleOfItsBox) {
     EXPECT_GT(countColour(image, kBlack, 70, 10, 74, 14), 0);
     EXPECT_EQ(countColour(image, kBlack, 62, 0, 100, 40),
               countColour(image, kBlack, 70, 10, 74, 14));
+}
+
+// ---------------------------------------------------------------------------------------
+// Pictures for a high-density screen: an image of device pixel ratio 2.
+
+// A blank picture of `width` x `height` logical pixels at the device pixel ratio `ratio`.
+QImage blankAtRatio(int width, int height, qreal ratio) {
+    QImage image = PictureImage(QSize(width, height), ratio);
+    image.fill(kWhite);
+    return image;
+}
+
+// The colours of the 2 x 2 device pixels of logical pixel (x, y) at ratio 2.
+std::vector<QColor> squareOf(const QImage& fine, int x, int y) {
+    return {at(fine, 2 * x, 2 * y), at(fine, 2 * x + 1, 2 * y), at(fine, 2 * x, 2 * y + 1),
+            at(fine, 2 * x + 1, 2 * y + 1)};
+}
+
+struct RatioCase {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    bool thin; ///< drawn with a pen of 1 only, on white
+};
+void PrintTo(const RatioCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AtRatioTwo : public testing::TestWithParam<RatioCase> {};
+
+// The figure covers the same logical pixels as at ratio 1: each logical pixel's 2 x 2 device
+// pixels show its colour at ratio 1. A thin figure is one device pixel wide: it never fills
+// a logical pixel's square (a picture scaled up from ratio 1 always does), the rest of the
+// square stays white; a fill covers the whole square.
+TEST_P(AtRatioTwo, SameLogicalPixelsInFinerDevicePixels) {
+    const RatioCase& c = GetParam();
+    QImage coarse = blankAtRatio(40, 30, 1);
+    QImage fine = blankAtRatio(40, 30, 2);
+    ASSERT_EQ(fine.size(), QSize(80, 60));
+    Canvas coarseCanvas(coarse);
+    c.draw(coarseCanvas);
+    Canvas fineCanvas(fine);
+    EXPECT_EQ(fineCanvas.width(), 40);
+    EXPECT_EQ(fineCanvas.height(), 30);
+    c.draw(fineCanvas);
+    int drawn = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QColor logical = at(coarse, x, y);
+            const std::vector<QColor> square = squareOf(fine, x, y);
+            const auto shows = std::count(square.begin(), square.end(), logical);
+            drawn += logical != kWhite;
+            ASSERT_GE(shows, 1) << x << "," << y;
+            if (logical == kWhite)
+                continue;
+            if (c.thin) {
+                EXPECT_LT(shows, 4) << x << "," << y;
+                EXPECT_EQ(shows + std::count(square.begin(), square.end(), kWhite), 4)
+                    << x << "," << y;
+            } else {
+                EXPECT_EQ(shows, 4) << x << "," << y;
+            }
+        }
+    EXPECT_GT(drawn, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, AtRatioTwo,
+    testing::Values(
+        RatioCase{"horizontal",
+                  [](Canvas& c) {
+                      c.moveTo(3, 5);
+                      c.lineTo(30, 5);
+                  },
+                  true},
+        RatioCase{"vertical",
+                  [](Canvas& c) {
+                      c.moveTo(7, 27);
+                      c.lineTo(7, 2);
+                  },
+                  true},
+        RatioCase{"diagonal",
+                  [](Canvas& c) {
+                      c.moveTo(2, 2);
+                      c.lineTo(22, 22);
+                  },
+                  true},
+        RatioCase{"rectangle",
+                  [](Canvas& c) {
+                      c.setBrush(kWhite);
+                      c.rectangle(4, 4, 20, 15);
+                  },
+                  true},
+        RatioCase{"painterLine", [](Canvas& c) { c.strokeLine(5, 10, 25, 10); }, true},
+        RatioCase{
+            "painterOutline",
+            [](Canvas& c) {
+                c.setBrush(kWhite);
+                c.polygon(QPolygon({QPoint(4, 4), QPoint(30, 4), QPoint(30, 20), QPoint(4, 20)}));
+            },
+            true},
+        RatioCase{"fill",
+                  [](Canvas& c) {
+                      c.setBrush(kBlue);
+                      c.fillRect(3, 4, 17, 12);
+                      c.setBrush(kRed);
+                      c.fillRect(-5, 25, 100, 100);
+                  },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A wide pen keeps its width and its ends in logical pixels: a pen of 3 centred on row 20
+// covers rows 19 to 21, six device rows; a line from 12 to 30 covers columns 11 to 31.
+TEST(Canvas, WidePenAtRatioTwoKeepsItsLogicalWidth) {
+    QImage image = blankAtRatio(40, 30, 2);
+    Canvas canvas(image);
+    canvas.setPen(kRed, 3);
+    canvas.moveTo(12, 20);
+    canvas.lineTo(30, 20);
+    EXPECT_EQ(countColour(image, kRed, 40, 0, 41, 60), 6);
+    EXPECT_EQ(countColour(image, kRed, 40, 38, 41, 44), 6);
+    EXPECT_EQ(countColour(image, kRed, 0, 41, 80, 42), 2 * (31 - 11 + 1));
+    EXPECT_EQ(countColour(image, kRed, 22, 41, 64, 42), 2 * (31 - 11 + 1));
+}
+
+// Filling starts in the device pixels of the logical start and stops at a border one device
+// pixel wide.
+TEST(Canvas, FloodFillAtRatioTwoFillsInsideTheBorder) {
+    QImage image = blankAtRatio(30, 30, 2);
+    Canvas canvas(image);
+    canvas.setBrush(kWhite);
+    canvas.rectangle(5, 5, 20, 20);
+    canvas.setBrush(kRed);
+    canvas.floodFill(12, 12, kBlack);
+    // the outline runs along device pixels 10 and 39 of each side
+    EXPECT_EQ(countColour(image, kRed, 0, 0, 60, 60), 28 * 28);
+    EXPECT_EQ(countColour(image, kRed, 11, 11, 39, 39), 28 * 28);
+}
+
+// Text is laid out in logical pixels and drawn in device pixels: its ink takes the same
+// logical box, finer.
+TEST(Canvas, TextAtRatioTwoTakesItsLogicalBox) {
+    const QString text = QStringLiteral("Эпюра 12");
+    QImage coarse = blankAtRatio(120, 40, 1);
+    QImage fine = blankAtRatio(120, 40, 2);
+    for (QImage* image : {&coarse, &fine}) {
+        Canvas canvas(*image);
+        canvas.setBrush(kBlue);
+        canvas.setFontColour(kRed);
+        canvas.textOut(10, 5, text);
+    }
+    Canvas measuring(coarse);
+    const int w = measuring.textWidth(text);
+    const int h = measuring.textHeight(text);
+    EXPECT_EQ(countColour(fine, kBlue, 0, 0, 240, 80) + countColour(fine, kRed, 0, 0, 240, 80),
+              4 * w * h);
+    EXPECT_EQ(countColour(fine, kRed, 20, 10, 20 + 2 * w, 10 + 2 * h),
+              countColour(fine, kRed, 0, 0, 240, 80));
+    // the glyphs are drawn in device pixels, not scaled up from ratio 1: some logical pixel
+    // is part ink, part background
+    bool mixed = false;
+    for (int y = 5; y < 5 + h && !mixed; ++y)
+        for (int x = 10; x < 10 + w && !mixed; ++x) {
+            const std::vector<QColor> square = squareOf(fine, x, y);
+            const auto ink = std::count(square.begin(), square.end(), kRed);
+            mixed = ink > 0 && ink < 4;
+        }
+    EXPECT_TRUE(mixed);
 }
 
 } // namespace
