@@ -69,6 +69,7 @@ SimplePage::SimplePage(SchemeState& state, Dialogs& dialogs, NumericKeyFilter& k
     m_linePicture->setObjectName(QStringLiteral("ImageLine"));
     m_linePicture->setFixedSize(kSimpleLineWidth, kSimpleLineHeight);
     m_linePicture->setVisible(false);
+    m_linePicture->setDrawing([this](Canvas& canvas) { drawCheckedLine(canvas); });
     vboxLayout->insertWidget(1, m_linePicture);
     // room for both reaction lines from the start, so the length line never moves
     labR->setMinimumHeight(2 * labR->fontMetrics().lineSpacing());
@@ -335,11 +336,15 @@ void SimplePage::loadSchemeFile(const QString& path) {
 void SimplePage::showCheckedLine() {
     const DeflectionLine* line = m_state.currentLine(CheckedScheme::simple);
     m_linePicture->setVisible(line != nullptr);
+    if (line)
+        m_linePicture->redraw();
+}
+
+void SimplePage::drawCheckedLine(Canvas& canvas) const {
+    canvas.image().fill(kFaceColour);
+    const DeflectionLine* line = m_state.currentLine(CheckedScheme::simple);
     if (!line)
         return;
-    QImage& image = m_linePicture->image();
-    image.fill(kFaceColour);
-    Canvas canvas(image);
     BendingLineBand band;
     band.left = 20;
     band.right = kSimpleLineWidth - 20;
@@ -348,7 +353,6 @@ void SimplePage::showCheckedLine() {
     band.ordinate = 28;
     band.length = BeamLength(m_solved.prolets);
     DrawBendingLine(canvas, *line, band, m_solvedTexts.decimalSeparator);
-    m_linePicture->update();
 }
 
 } // namespace plankora::ui

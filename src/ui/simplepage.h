@@ -16,6 +16,7 @@ class QButtonGroup;
 
 namespace plankora::ui {
 
+class Canvas;
 class Dialogs;
 class NumericKeyFilter;
 class PictureBox;
@@ -80,6 +81,8 @@ signals:
     void schemeEdited();
 
 private:
+    /// Draws the checked bending line (the face colour alone without one).
+    void drawCheckedLine(Canvas& canvas) const;
     void connectHandlers();
     /// Only the scheme button that is down is a Tab stop; the others take the focus by a
     /// click or an arrow key.
