@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -182,7 +182,10 @@ TEST(FormatShortest, ReadsBackAsTheSameFloat) {
     std::mt19937 random(20261217);
     std::uniform_int_distribution<std::uint32_t> bits;
     for (int i = 0; i < 20000; ++i) {
-        const float v = std::bit_cast<float>(bits(random));
+        // (memcpy rather than std::bit_cast, which the WebAssembly build's library lacks)
+        const std::uint32_t pattern = bits(random);
+        float v = 0;
+        std::memcpy(&v, &pattern, sizeof v);
         if (!std::isfinite(v))
             continue;
         for (const char sep : {',', '.'}) {
