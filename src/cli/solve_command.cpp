@@ -7,6 +7,35 @@
 
 namespace plankora::cli {
 
+namespace {
+
+// Every load row: its span (a number where the caption reads as one), type and note.
+void writeLoads(JsonWriter& json, const std::vector<LoadRow>& loads,
+                const std::vector<LoadNote>& notes) {
+    json.key("loads");
+    json.beginArray();
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        const LoadRow& row = loads[k];
+        json.beginObject();
+        json.key("span");
+        // a caption is printed as a number only where it reads as one without wrapping
+        auto index = parseInteger(row.caption);
+        if (index && *index >= std::numeric_limits<int>::min() &&
+            *index <= std::numeric_limits<int>::max())
+            json.value(static_cast<int>(*index));
+        else
+            json.value(row.caption);
+        json.key("type");
+        json.value(row.type);
+        json.key("note");
+        json.value(NoteText(notes[k], row.note));
+        json.endObject();
+    }
+    json.endArray();
+}
+
+} // namespace
+
 int runSolve(const std::vector<std::string>& args) {
     auto a = parseSolveArgs(args, {}, "Укажите один файл расчетной схемы.", userDecimalSeparator());
     if (!a)
@@ -30,26 +59,7 @@ int runSolve(const std::vector<std::string>& args) {
     json.value(s.refused);
     writeNodeKinds(json, s.nodeKinds);
     writeSpans(json, s.prolets);
-    json.key("loads");
-    json.beginArray();
-    for (std::size_t k = 0; k < input->loads.size(); ++k) {
-        const LoadRow& row = input->loads[k];
-        json.beginObject();
-        json.key("span");
-        // a caption is printed as a number only where it reads as one without wrapping
-        auto index = parseInteger(row.caption);
-        if (index && *index >= std::numeric_limits<int>::min() &&
-            *index <= std::numeric_limits<int>::max())
-            json.value(static_cast<int>(*index));
-        else
-            json.value(row.caption);
-        json.key("type");
-        json.value(row.type);
-        json.key("note");
-        json.value(NoteText(s.notes[k], row.note));
-        json.endObject();
-    }
-    json.endArray();
+    writeLoads(json, input->loads, s.notes);
     json.key("someLoadsIgnored");
     json.value(s.someLoadsIgnored);
     json.key("MaxM");
