@@ -158,16 +158,23 @@ inline bool anyDrawn(const QImage& image, QRect area) {
     return false;
 }
 
-/// True when every pixel of `text`, as the picture's canvas writes it with its top-left
-/// corner at (x, y), has `colour` in `image`.
-inline bool textDrawn(const QImage& image, int x, int y, const QString& text,
-                      const QColor& colour) {
-    QImage reference(image.size(), QImage::Format_RGB32);
+/// `text` as the picture's canvas writes it, black on white, with its top-left corner at
+/// (x, y) of an image of `size`.
+inline QImage referenceText(QSize size, int x, int y, const QString& text) {
+    QImage reference(size, QImage::Format_RGB32);
     reference.fill(Qt::white);
     Canvas canvas(reference);
     canvas.setBrush(Qt::white);
     canvas.setFontColour(Qt::black);
     canvas.textOut(x, y, text);
+    return reference;
+}
+
+/// True when every pixel of `text`, as the picture's canvas writes it with its top-left
+/// corner at (x, y), has `colour` in `image`.
+inline bool textDrawn(const QImage& image, int x, int y, const QString& text,
+                      const QColor& colour) {
+    const QImage reference = referenceText(image.size(), x, y, text);
     const QRgb ink = QColor(Qt::black).rgb();
     int glyphPixels = 0;
     for (int py = 0; py < reference.height(); ++py)
@@ -186,13 +193,10 @@ inline bool textDrawn(const QImage& image, int x, int y, const QString& text,
 /// (so a "3" is not found inside an "8").
 inline QList<QPoint> textPlaces(const QImage& image, const QRect& area, const QString& text,
                                 const QColor& colour) {
-    QImage reference(image.size(), QImage::Format_RGB32);
-    reference.fill(Qt::white);
-    Canvas canvas(reference);
-    canvas.setBrush(Qt::white);
-    canvas.setFontColour(Qt::black);
-    canvas.textOut(0, 0, text);
-    const QRect box(0, 0, canvas.textWidth(text), canvas.textHeight(text));
+    const QImage reference = referenceText(image.size(), 0, 0, text);
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    Canvas measure(scratch);
+    const QRect box(0, 0, measure.textWidth(text), measure.textHeight(text));
     const auto standsAt = [&](int x, int y) {
         bool ink = false;
         for (int by = 0; by < box.height(); ++by)
